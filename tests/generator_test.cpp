@@ -1,0 +1,146 @@
+#include "engine/generator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace dice {
+namespace {
+
+constexpr int kN = MersenneTwister::kStateSize;
+
+// std::mt19937 holding the state `generator` has now: the standard library's own twist and
+// tempering then serve as an independent oracle for ours.
+std::mt19937 StandardEngineWithStateOf(const MersenneTwister& generator) {
+  std::stringstream text;
+  for (const std::uint32_t word : generator.State()) {
+    text << word << ' ';
+  }
+#ifdef __GLIBCXX__
+  text << generator.Index();  // libstdc++ also reads the position within the state
+#endif
+  std::mt19937 engine;
+  text >> engine;
+  EXPECT_FALSE(text.fail());
+  return engine;
+}
+
+std::vector<std::uint32_t> Draw(MersenneTwister& generator, int count) {
+  std::vector<std::uint32_t> words;
+  for (int i = 0; i < count; ++i) {
+    words.push_back(generator.NextRandom());
+  }
+  return words;
+}
+
+TEST(MersenneTwister, MatchesStandardEngineOverSeveralTwists) {
+  for (const std::uint32_t seed : {0U, 1U, 999U, 5489U, 0x80000000U, 0xFFFFFFFFU}) {
+    MersenneTwister generator;
+    generator.SeedGenerator(seed);
+    std::mt19937 oracle = StandardEngineWithStateOf(generator);
+    for (int i = 0; i < 3 * kN + 7; ++i) {
+      ASSERT_EQ(generator.NextRandom(), oracle()) << "seed " << seed << ", draw " << i;
+    }
+  }
+}
+
+// Golden values from an independent reference written from the published algorithm with the
+// 69069 seeding: the first state words, the first five draws and the 2000th.
+TEST(MersenneTwister, SeedingAndDrawsMatchReference) {
+  struct Case {
+    std::uint32_t seed;
+    std::uint32_t state[3];
+    std::uint32_t first[5];
+    std::uint32_t draw2000;
+  };
+  const Case cases[] = {
+      {0U,
+       {0x0U, 0x11C59U, 0xC3592E13U},
+       {477480905U, 3667282373U, 2229421029U, 2807835183U, 2861012660U},
+       1975812275U},
+      {5489U,
+       {0x1698U, 0xC4BECCF8U, 0x1DA52DBAU},
+       {3526893021U, 1211545710U, 1184872949U, 3733718818U, 472998554U},
+       1422245955U},
+      {4357U,
+       {0x11EFU, 0x6D945A49U, 0x2FF5DB0FU},
+       {2867219139U, 1585203162U, 3113124129U, 2953900839U, 2463794868U},
+       1574437082U},
+  };
+  for (const Case& c : cases) {
+    MersenneTwister generator;
+    generator.SeedGenerator(c.seed);
+    EXPECT_EQ(generator.Index(), kN);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(generator.State()[static_cast<std::size_t>(i)], c.state[i]) << "seed " << c.seed;
+    }
+    const std::vector<std::uint32_t> words = Draw(generator, 2000);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(words[static_cast<std::size_t>(i)], c.first[i]) << "seed " << c.seed;
+    }
+    EXPECT_EQ(words.back(), c.draw2000) << "seed " << c.seed;
+  }
+}
+
+TEST(MersenneTwister, NeverSeededDrawsAsSeededWith5489) {
+  MersenneTwister unseeded;
+  EXPECT_EQ(unseeded.Index(), MersenneTwister::kNeverSeeded);
+  MersenneTwister seeded;
+  seeded.SeedGenerator(5489U);
+  EXPECT_EQ(Draw(unseeded, 2 * kN), Draw(seeded, 2 * kN));
+}
+
+TEST(MersenneTwister, ReseedingRestartsTheSequence) {
+  MersenneTwister generator;
+  generator.SeedGenerator(42U);
+  const std::vector<std::uint32_t> first = Draw(generator, kN + 100);
+  generator.SeedGenerator(7U);
+  Draw(generator, 3);
+  generator.SeedGenerator(42U);
+  EXPECT_EQ(Draw(generator, kN + 100), first);
+}
+
+TEST(MersenneTwister, SeedZeroRunsNormally) {
+  MersenneTwister generator;
+  generator.SeedGenerator(0U);
+  EXPECT_EQ(generator.State()[0], 0U);
+  for (int i = 1; i < kN; ++i) {
+    EXPECT_NE(generator.State()[static_cast<std::size_t>(i)], 0U) << "word " << i;
+  }
+  const std::vector<std::uint32_t> words = Draw(generator, kN);
+  EXPECT_EQ(std::set<std::uint32_t>(words.begin(), words.end()).size(), words.size());
+}
+
+// The last word of a block is handed out without a twist; only the draw after it twists.
+TEST(MersenneTwister, TwistsOnlyWhenTheBlockIsUsedUp) {
+  MersenneTwister generator;
+  generator.SeedGenerator(2024U);
+  generator.NextRandom();  // twists, hands out word 0
+  const auto twisted = generator.State();
+  Draw(generator, kN - 2);
+  std::mt19937 oracle = StandardEngineWithStateOf(generator);
+  const std::uint32_t draw624 = generator.NextRandom();
+  EXPECT_EQ(draw624, oracle());
+  EXPECT_EQ(generator.State(), twisted);
+  EXPECT_EQ(generator.Index(), kN);
+  generator.NextRandom();
+  EXPECT_NE(generator.State(), twisted);
+  EXPECT_EQ(generator.Index(), 1);
+}
+
+TEST(MersenneTwister, EveryStartUpSeedHasItsOwnFirstWord) {
+  std::set<std::uint32_t> firstWords;
+  for (std::uint32_t seed = 0; seed < 1000U; ++seed) {
+    MersenneTwister generator;
+    generator.SeedGenerator(seed);
+    firstWords.insert(generator.NextRandom());
+  }
+  EXPECT_EQ(firstWords.size(), 1000U);
+}
+
+}  // namespace
+}  // namespace dice
