@@ -1,0 +1,123 @@
+#include "window/share.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+namespace dice {
+namespace {
+
+constexpr std::int64_t kMaxTotal = std::numeric_limits<std::int64_t>::max();
+
+TEST(BarOf, KnownShares) {
+  struct Case {
+    const char* name;
+    std::int64_t count;
+    std::int64_t total;
+    int width;
+    int percent;
+  };
+  const Case cases[] = {
+      {"first roll, rolled face", 1, 1, 500, 100},
+      {"first roll, other face", 0, 1, 0, 0},
+      {"no rolls at all", 0, 0, 0, 0},
+      {"one of three", 1, 3, 166, 33},
+      {"two of three", 2, 3, 333, 66},
+      {"one of six", 1, 6, 83, 16},
+      // Where 64-bit rounding lands just below a whole number and truncation takes it down.
+      {"53 of 100", 53, 100, 265, 52},
+      {"59 of 100", 59, 100, 295, 58},
+      {"29 of 100 (double: 28 %)", 29, 100, 145, 29},
+      {"29 of 50 (double: 57 %)", 29, 50, 290, 58},
+      {"1 of 125", 1, 125, 3, 0},
+      {"64 of 125", 64, 125, 255, 51},
+      // Counters past 32 bits.
+      {"half of 2^32", 1LL << 31, 1LL << 32, 250, 50},
+      {"a third of 3 * 2^61", 1LL << 61, 3LL << 61, 166, 33},
+      {"one of the largest total", 1, kMaxTotal, 0, 0},
+      // One roll short of all of them is 1 - 2^-63 after rounding: still short of a full bar.
+      {"all but one of the largest total", kMaxTotal - 1, kMaxTotal, 499, 99},
+      {"all of the largest total", kMaxTotal, kMaxTotal, 500, 100},
+  };
+  for (const Case& c : cases) {
+    const Bar bar = BarOf(c.count, c.total);
+    EXPECT_EQ(bar.width, c.width) << c.name;
+    EXPECT_EQ(bar.percent, c.percent) << c.name;
+    EXPECT_EQ(BarWidth(c.count, c.total), c.width) << c.name;
+    EXPECT_EQ(BarPercent(c.count, c.total), c.percent) << c.name;
+  }
+}
+
+// The hardware's own extended precision is the reference where `long double` is that format.
+#if LDBL_MANT_DIG == 64
+constexpr bool kHaveExtended = true;
+#else
+constexpr bool kHaveExtended = false;
+#endif
+
+Bar ExtendedBar(std::int64_t count, std::int64_t total) {
+  const long double share = static_cast<long double>(count) / static_cast<long double>(total);
+  return {static_cast<int>(share * 500.0L), static_cast<int>(share * 100.0L)};
+}
+
+void ExpectSameAsExtended(std::int64_t count, std::int64_t total) {
+  const Bar exact = BarOf(count, total);
+  const Bar reference = ExtendedBar(count, total);
+  ASSERT_EQ(exact.width, reference.width) << count << " of " << total;
+  ASSERT_EQ(exact.percent, reference.percent) << count << " of " << total;
+}
+
+TEST(BarOf, MatchesExtendedPrecisionForEverySmallTally) {
+  if (!kHaveExtended) GTEST_SKIP() << "long double is not the 64-bit-significand format here";
+  for (std::int64_t total = 1; total <= 3000; ++total) {
+    for (std::int64_t count = 0; count <= total; ++count) {
+      ExpectSameAsExtended(count, total);
+    }
+  }
+}
+
+TEST(BarOf, MatchesExtendedPrecisionForLargeTallies) {
+  if (!kHaveExtended) GTEST_SKIP() << "long double is not the 64-bit-significand format here";
+  std::mt19937_64 random(20261222U);
+  for (int i = 0; i < 300000; ++i) {
+    // Totals of every magnitude, and counts anywhere and right beside the bars' step edges.
+    const int bits = static_cast<int>(random() % 63U) + 1;
+    const auto total = static_cast<std::int64_t>(random() >> (64 - bits) | (1ULL << (bits - 1)));
+    const auto uniform = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(total));
+    ExpectSameAsExtended(uniform, total);
+    for (const std::int64_t factor : {100, 500}) {
+      const std::int64_t step =
+          static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(factor)) + 1;
+      const auto edge = static_cast<std::int64_t>(static_cast<long double>(total) *
+                                                  static_cast<long double>(step) /
+                                                  static_cast<long double>(factor));
+      for (std::int64_t count = edge - 1; count <= edge + 1; ++count) {
+        if (0 <= count && count <= total) {
+          ExpectSameAsExtended(count, total);
+        }
+      }
+    }
+  }
+}
+
+TEST(DivideWide, PortableDivisionMatchesTheCompilers) {
+  std::mt19937_64 random(7U);
+  for (int i = 0; i < 200000; ++i) {
+    const int bits = static_cast<int>(random() % 64U) + 1;
+    std::uint64_t divisor = random() >> (64 - bits);
+    divisor = divisor == 0 ? 1 : divisor;
+    const detail::Wide dividend{random() % divisor, random()};
+    const detail::Division portable = detail::DivideWidePortable(dividend, divisor);
+    const detail::Division native = detail::DivideWide(dividend, divisor);
+    ASSERT_EQ(portable.quotient, native.quotient)
+        << dividend.high << ":" << dividend.low << " / " << divisor;
+    ASSERT_EQ(portable.remainder, native.remainder)
+        << dividend.high << ":" << dividend.low << " / " << divisor;
+  }
+}
+
+}  // namespace
+}  // namespace dice

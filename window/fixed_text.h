@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace dice {
+
+// A short text built in place, so that the display formats every roll without touching the heap.
+// Appending past the capacity is a programming error: callers size it for their longest text.
+template <std::size_t Capacity>
+class FixedText {
+ public:
+  FixedText& operator<<(std::string_view piece) {
+    const std::size_t room = Capacity - size_;
+    const std::size_t n = piece.size() < room ? piece.size() : room;
+    piece.copy(chars_.data() + size_, n);
+    size_ += n;
+    return *this;
+  }
+
+  FixedText& operator<<(std::int64_t number) {
+    const auto [end, error] =
+        std::to_chars(chars_.data() + size_, chars_.data() + Capacity, number);
+    if (error == std::errc{}) {
+      size_ = static_cast<std::size_t>(end - chars_.data());
+    }
+    return *this;
+  }
+
+  std::string_view view() const { return {chars_.data(), size_}; }
+
+ private:
+  std::array<char, Capacity> chars_{};
+  std::size_t size_ = 0;
+};
+
+}  // namespace dice

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+// A face's share of all rolls, as the bars show it: count / total rounded to nearest (ties to
+// even) to 64 significant bits, that times 500 or 100 rounded the same way, then truncated toward
+// zero. This is what x87 extended precision computes, but here it is done exactly in integers,
+// so the same counts give the same bar on every CPU and compiler, whatever `long double` is.
+namespace dice {
+
+inline constexpr int kFullBarWidth = 500;  // pixels for 100 %
+
+struct Bar {
+  int width;    // pixels, 0..500
+  int percent;  // whole percent, 0..100
+};
+
+// The bar of `count` rolls out of `total`, for 0 <= count <= total. No rolls (total 0) is an
+// empty bar.
+Bar BarOf(std::int64_t count, std::int64_t total);
+
+inline int BarWidth(std::int64_t count, std::int64_t total) { return BarOf(count, total).width; }
+inline int BarPercent(std::int64_t count, std::int64_t total) {
+  return BarOf(count, total).percent;
+}
+
+namespace detail {
+
+// An unsigned 128-bit number as two 64-bit halves.
+struct Wide {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+
+struct Division {
+  std::uint64_t quotient;
+  std::uint64_t remainder;
+};
+
+// `dividend` / `divisor` for dividend.high < divisor, so that the quotient fits in 64 bits: the
+// compiler's 128-bit integers where it has them, otherwise DivideWidePortable.
+Division DivideWide(Wide dividend, std::uint64_t divisor);
+// The same in standard C++: Knuth's long division in 32-bit digits.
+Division DivideWidePortable(Wide dividend, std::uint64_t divisor);
+
+}  // namespace detail
+}  // namespace dice
