@@ -1,0 +1,341 @@
+#include "window/main_window.h"
+
+#include <QAccessible>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <cstdint>
+
+#include "engine/generator.h"
+#include "engine/tally.h"
+#include "window/buffered_surface.h"
+#include "window/display.h"
+#include "window/share.h"
+
+namespace {
+
+constexpr std::uint32_t kStartSeed = 271U;
+constexpr int kFaces = dice::kFaces;
+
+// The program as its entry point wires it, with a fixed start-up seed.
+struct Program {
+  dice::MersenneTwister generator;
+  dice::BufferedSurface surface;
+  dice::TallyDisplay display{surface};
+  dice::Tally tally{generator, display, [] { return kStartSeed; }};
+  TForm1 form{tally, surface};
+
+  QLabel* Label(int number) const {
+    return form.findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
+  }
+  QLabel* Bar(int face) const { return Label(face + 2); }
+  QPushButton* Button(int number) const {
+    return form.findChild<QPushButton*>(QStringLiteral("Button%1").arg(number));
+  }
+  void Click(int button) const { QTest::mouseClick(Button(button), Qt::LeftButton); }
+};
+
+// Counts kept apart from the program: its own generator seeded alike and its own arithmetic.
+struct Expected {
+  Expected() { generator.SeedGenerator(kStartSeed); }
+
+  void Roll(int times) {
+    for (int i = 0; i < times; ++i) {
+      lastFace = static_cast<int>(generator.NextRandom() % 6U) + 1;
+      ++counts[static_cast<std::size_t>(lastFace - 1)];
+      ++total;
+    }
+  }
+  void Reset() {
+    counts = {};
+    total = 0;
+  }
+  std::int64_t Count(int face) const { return counts[static_cast<std::size_t>(face - 1)]; }
+  QString StatusLine() const {
+    return QStringLiteral("Dice:%1 Total:%2: Times:%3")
+        .arg(lastFace)
+        .arg(total)
+        .arg(Count(lastFace));
+  }
+
+  dice::MersenneTwister generator;
+  std::array<std::int64_t, kFaces> counts{};
+  std::int64_t total = 0;
+  int lastFace = 0;
+};
+
+const std::array<QColor, kFaces> kBarColors = {QColor(255, 0, 0),     QColor(166, 202, 240),
+                                               QColor(185, 209, 234), QColor(255, 255, 0),
+                                               QColor(0, 255, 0),     QColor(128, 0, 128)};
+const QColor kSilver(192, 192, 192);
+
+// The rendered colour at the centre of the logical pixel (x, y), at any device pixel ratio.
+QColor PixelAt(const QImage& image, int x, int y) {
+  const qreal ratio = image.devicePixelRatio();
+  return image.pixelColor(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio));
+}
+
+int BarRow(int face) { return 56 + 16 * (face - 1) + 5; }
+
+void CheckLabels(const Program& p, const Expected& e) {
+  QCOMPARE(p.Label(1)->text(), e.StatusLine());
+  for (int face = 1; face <= kFaces; ++face) {
+    const dice::Bar bar = dice::BarOf(e.Count(face), e.total);
+    QCOMPARE(p.Bar(face)->width(), bar.width);
+    QCOMPARE(p.Bar(face)->text(), QStringLiteral("%1%").arg(bar.percent));
+  }
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void firstDisplayShowsTheResetState() {
+    Program p;
+    QCOMPARE(p.Label(1)->text(), QStringLiteral("Dice:0 Total:0: Times:0"));
+    QCOMPARE(p.Label(2)->text(), QStringLiteral("Probability"));
+    for (int face = 1; face <= kFaces; ++face) {
+      QCOMPARE(p.Bar(face)->width(), 0);
+    }
+    const QImage image = p.form.grab().toImage();
+    for (int face = 1; face <= kFaces; ++face) {
+      QCOMPARE(PixelAt(image, 8, BarRow(face)), kSilver);
+      QCOMPARE(PixelAt(image, 300, BarRow(face)), kSilver);
+    }
+    // "Probability" is drawn in the chart's top-left corner, nowhere else.
+    bool inked = false;
+    for (int x = 8; x < 80; ++x) {
+      for (int y = 40; y < 52; ++y) {
+        inked = inked || PixelAt(image, x, y) != kSilver;
+      }
+    }
+    QVERIFY(inked);
+    QCOMPARE(PixelAt(image, 200, 45), kSilver);
+  }
+
+  void rollButtons_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("times");
+    QTest::newRow("once") << 1 << QStringLiteral("１回") << 1;
+    QTest::newRow("ten times") << 2 << QStringLiteral("10回") << 10;
+    QTest::newRow("a hundred times") << 3 << QStringLiteral("100回") << 100;
+    QTest::newRow("a thousand times") << 4 << QStringLiteral("1000回") << 1000;
+  }
+
+  void rollButtons() {
+    QFETCH(int, button);
+    QFETCH(QString, caption);
+    QFETCH(int, times);
+    Program p;
+    Expected e;
+    QCOMPARE(p.Button(button)->text(), caption);
+    for (int click = 0; click < 3; ++click) {
+      p.Click(button);
+      e.Roll(times);
+      CheckLabels(p, e);
+      if (QTest::currentTestFailed()) return;
+      QCOMPARE(p.tally.RollTotal(), e.total);
+    }
+    int widths = 0;
+    for (int face = 1; face <= kFaces; ++face) {
+      widths += p.Bar(face)->width();
+    }
+    QVERIFY(widths <= 500);
+  }
+
+  void resetZeroesTheBarsAndKeepsTheSequence() {
+    Program p;
+    Expected e;
+    p.Click(3);
+    e.Roll(100);
+    QStringList texts;
+    for (int face = 1; face <= kFaces; ++face) {
+      texts << p.Bar(face)->text();
+    }
+    p.Click(5);
+    QCOMPARE(p.Label(1)->text(), QStringLiteral("Dice:0 Total:0: Times:0"));
+    for (int face = 1; face <= kFaces; ++face) {
+      QCOMPARE(p.Bar(face)->width(), 0);
+      QCOMPARE(p.Bar(face)->text(), texts[face - 1]);
+    }
+    e.Reset();
+    p.Click(1);
+    e.Roll(1);
+    CheckLabels(p, e);
+  }
+
+  void statusLineSizesItselfToItsText() {
+    Program p;
+    const int resetWidth = p.Label(1)->width();
+    QCOMPARE(p.Label(1)->size(), p.Label(1)->sizeHint());
+    p.Click(4);
+    QCOMPARE(p.Label(1)->size(), p.Label(1)->sizeHint());
+    QVERIFY(p.Label(1)->width() > resetWidth);
+    QCOMPARE(p.Label(1)->pos(), QPoint(24, 16));
+  }
+
+  void layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("chart") << "Label2" << QRect(8, 40, 500, 200) << "Probability";
+    QTest::newRow("button once") << "Button1" << QRect(16, 264, 75, 25) << "１回";
+    QTest::newRow("button 10") << "Button2" << QRect(104, 264, 75, 25) << "10回";
+    QTest::newRow("button 100") << "Button3" << QRect(192, 264, 75, 25) << "100回";
+    QTest::newRow("button 1000") << "Button4" << QRect(280, 264, 75, 25) << "1000回";
+    QTest::newRow("button reset") << "Button5" << QRect(368, 264, 75, 25) << "RESET";
+  }
+
+  void layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    Program p;
+    auto* control = p.form.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->property("text").toString(), caption);
+  }
+
+  void windowAndControls() {
+    Program p;
+    QCOMPARE(p.form.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(p.form.windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(p.form.size(), QSize(549, 377));  // no frame on this platform
+    QCOMPARE(p.form.pos(), QPoint(238, 223));
+    QCOMPARE(p.form.palette().color(QPalette::Window),
+             QGuiApplication::palette().color(QPalette::Button));
+
+    // Creation order: the chart first, so that everything else is drawn over it.
+    const QStringList order = {"Label2",  "Label1",  "Label3", "Label4",  "Label5",
+                               "Label6",  "Label7",  "Label8", "Button1", "Button2",
+                               "Button3", "Button4", "Button5"};
+    QStringList children;
+    for (QObject* child : p.form.children()) {
+      if (child->isWidgetType()) children << child->objectName();
+    }
+    QCOMPARE(children, order);
+
+    QCOMPARE(p.Label(2)->palette().color(QPalette::Window), kSilver);
+    QVERIFY(p.Label(2)->autoFillBackground());
+    QVERIFY(!p.Label(1)->autoFillBackground());
+    const std::array<QColor, kFaces> textColors = {
+        Qt::white,
+        Qt::white,
+        Qt::white,
+        Qt::black,
+        QGuiApplication::palette().color(QPalette::WindowText),
+        Qt::white};
+    for (int face = 1; face <= kFaces; ++face) {
+      QLabel* bar = p.Bar(face);
+      QCOMPARE(bar->pos(), QPoint(8, 56 + 16 * (face - 1)));
+      QCOMPARE(bar->height(), 10);
+      QCOMPARE(bar->palette().color(QPalette::Window),
+               kBarColors[static_cast<std::size_t>(face - 1)]);
+      QCOMPARE(bar->palette().color(QPalette::WindowText),
+               textColors[static_cast<std::size_t>(face - 1)]);
+      QCOMPARE(bar->alignment(), Qt::AlignLeft | Qt::AlignTop);
+      QVERIFY(!bar->wordWrap());
+    }
+
+    const QFontInfo font(p.form.font());
+    qInfo() << "window font:" << font.family();
+    QVERIFY2(QStringList(
+                 {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "VL PGothic", "Noto Sans CJK JP"})
+                 .contains(font.family()),
+             qPrintable(font.family()));
+    QCOMPARE(font.pixelSize(), 12);
+    QVERIFY(!font.bold() && !font.italic());
+    QCOMPARE(QFontInfo(p.Bar(1)->font()).family(), font.family());
+
+    for (int button = 1; button <= 4; ++button) {
+      QCOMPARE(p.Button(button)->nextInFocusChain(), p.Button(button + 1));
+    }
+  }
+
+  void keyboardWalksAndPressesTheButtons() {
+    Program p;
+    p.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&p.form));
+    p.Button(5)->setFocus();
+    QTest::keyClick(&p.form, Qt::Key_Tab);  // wraps around to "１回"
+    QCOMPARE(QApplication::focusWidget(), p.Button(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(p.tally.RollTotal(), 1);
+    QTest::keyClick(&p.form, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p.Button(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(p.tally.RollTotal(), 11);
+  }
+
+  // The right end of every bar in its own colour, the chart's silver just past it.
+  void renderedBars() {
+    Program p;
+    p.Click(4);
+    const QImage image = p.form.grab().toImage();
+    for (int face = 1; face <= kFaces; ++face) {
+      const int width = p.Bar(face)->width();
+      QVERIFY(width > 0);
+      QCOMPARE(PixelAt(image, 8 + width - 1, BarRow(face)),
+               kBarColors[static_cast<std::size_t>(face - 1)]);
+      QCOMPARE(PixelAt(image, 8 + width, BarRow(face)), kSilver);
+    }
+    p.Click(5);
+    const QImage reset = p.form.grab().toImage();
+    for (int face = 1; face <= kFaces; ++face) {
+      for (int x = 8; x < 508; x += 7) {
+        QCOMPARE(PixelAt(reset, x, BarRow(face)), kSilver);
+      }
+    }
+  }
+
+  // After the first roll one bar is full: at any scale it ends exactly where the chart does.
+  void fullBarSpansTheChart() {
+    Program p;
+    p.Click(1);
+    const int face = p.Label(1)->text().mid(5, 1).toInt();
+    QCOMPARE(p.Bar(face)->width(), 500);
+    const QImage image = p.form.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const int chartEnd = static_cast<int>(508 * ratio);  // first device pixel past the chart
+    const int row = static_cast<int>((BarRow(face) + 0.5) * ratio);
+    const QColor color = kBarColors[static_cast<std::size_t>(face - 1)];
+    QCOMPARE(image.pixelColor(chartEnd - 1, row), color);
+    QCOMPARE(image.pixelColor(chartEnd, row), p.form.palette().color(QPalette::Window));
+    const int chartRow = static_cast<int>(230 * ratio);
+    QCOMPARE(image.pixelColor(chartEnd - 1, chartRow), kSilver);
+    QCOMPARE(image.pixelColor(chartEnd, chartRow), p.form.palette().color(QPalette::Window));
+  }
+
+  void accessibleNamesAndDescriptions() {
+    Program p;
+    p.Click(2);
+    Expected e;
+    e.Roll(10);
+    for (int face = 1; face <= kFaces; ++face) {
+      QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(p.Bar(face));
+      QVERIFY(bar);
+      QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Face %1").arg(face));
+      QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("%1%, %2 of 10 rolls")
+                                                        .arg(dice::BarPercent(e.Count(face), 10))
+                                                        .arg(e.Count(face)));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(p.Label(1))->text(QAccessible::Name),
+             e.StatusLine());
+    for (int button = 1; button <= 5; ++button) {
+      QCOMPARE(QAccessible::queryAccessibleInterface(p.Button(button))->text(QAccessible::Name),
+               p.Button(button)->text());
+    }
+    p.Click(5);
+    QCOMPARE(QAccessible::queryAccessibleInterface(p.Bar(1))->text(QAccessible::Description),
+             QStringLiteral("no rolls"));
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Runs the built program in a real X server (Xvfb), presses its buttons with real clicks and keys
+# through xdotool, and reads the bars back from screenshots of the window.
+set -euo pipefail
+program=$1
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR=$work
+
+"$program" 2>"$work/program.log" &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window at $X,$Y, ${WIDTH}x$HEIGHT"
+
+silver='#C0C0C0'
+bar_colors=('#FF0000' '#A6CAF0' '#B9D1EA' '#FFFF00' '#00FF00' '#800080')
+
+row() { echo $((56 + 16 * ($1 - 1) + 5)); }
+
+# The pixels the checks look at: a few columns of every bar's row.
+columns=(8 48 100 138 300 507 508)
+points=() format=''
+for face in 1 2 3 4 5 6; do
+  for x in "${columns[@]}"; do
+    points+=("$x,$(row "$face")")
+    format+="%[hex:p{$x,$(row "$face")}] "
+  done
+done
+declare -A colors
+screenshot() {
+  local values i
+  read -r -a values < <(import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -depth 8 \
+    -format "$format\n" info:)
+  for i in "${!points[@]}"; do
+    colors[${points[i]}]="#${values[i]}"
+  done
+}
+# The colour at window pixel (x, y) of the last screenshot, as #RRGGBB.
+pixel() { echo "${colors[$1,$2]}"; }
+
+# Each check reads a fresh screenshot until it holds, for the repaint after a click to land.
+check() {
+  local what=$1 condition=$2
+  for _ in $(seq 50); do
+    screenshot
+    if "$condition"; then
+      echo "ok: $what"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "FAILED: $what" >&2
+  cat "$work/program.log" >&2
+  exit 1
+}
+
+no_bar_shows() {
+  local face x
+  for face in 1 2 3 4 5 6; do
+    for x in 8 100 300 507; do
+      [ "$(pixel "$x" "$(row "$face")")" = "$silver" ] || return 1
+    done
+  done
+}
+
+# One full bar that ends exactly at the chart's right edge; the other five show nothing.
+one_full_bar() {
+  local face full=0
+  for face in 1 2 3 4 5 6; do
+    if [ "$(pixel 507 "$(row "$face")")" = "${bar_colors[face - 1]}" ]; then
+      [ "$(pixel 508 "$(row "$face")")" != "${bar_colors[face - 1]}" ] || return 1
+      full=$((full + 1))
+    else
+      [ "$(pixel 300 "$(row "$face")")" = "$silver" ] || return 1
+    fi
+  done
+  [ "$full" -eq 1 ]
+}
+
+# After a thousand rolls every face holds roughly a sixth: every bar is longer than 40 pixels
+# and shorter than 130.
+six_even_bars() {
+  local face
+  for face in 1 2 3 4 5 6; do
+    [ "$(pixel 48 "$(row "$face")")" = "${bar_colors[face - 1]}" ] || return 1
+    [ "$(pixel 138 "$(row "$face")")" = "$silver" ] || return 1
+  done
+}
+
+click() {  # the centre of the button whose left edge is at $1
+  xdotool mousemove --window "$window" $(($1 + 37)) 276 click 1
+}
+
+check "no bar at start" no_bar_shows
+click 16
+check "one roll fills one bar" one_full_bar
+click 280
+check "a thousand more rolls even out the bars" six_even_bars
+click 368
+check "reset empties the chart" no_bar_shows
+xdotool windowfocus --sync "$window"
+xdotool key Tab space  # from RESET, Tab wraps to "１回"
+check "Tab and Space roll once" one_full_bar
+kill -0 "$app"

@@ -1,0 +1,171 @@
+#include "window/main_window.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QString>
+#include <optional>
+
+#include "window/colors.h"
+
+using dice::NamedColor;
+
+namespace {
+
+constexpr QPoint kPosition(238, 223);
+constexpr QSize kOuterSize(549, 377);  // frame and title bar included
+constexpr int kBarLeft = 8;
+constexpr int kBarHeight = 10;
+
+// The window's Japanese font, 12 pixels high. Where it is not installed, a face with the same
+// metrics stands in, so that "回" and the full-width "１" always render.
+QFont WindowFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                    QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
+                    QStringLiteral("Noto Sans CJK JP")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(12);
+  font.setWeight(QFont::Normal);
+  font.setItalic(false);
+  return font;
+}
+
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A label as the layout draws it: its whole rectangle in `color`, its text from the top-left on
+// one line, cut off at the edges.
+QLabel* AddLabel(QWidget* form, const char* name, QRect geometry, const QString& caption,
+                 std::optional<NamedColor> color, std::optional<NamedColor> fontColor = {}) {
+  auto* label = new QLabel(caption, form);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(geometry);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(false);
+  label->setTextFormat(Qt::PlainText);
+  QPalette palette = label->palette();
+  if (color) {
+    label->setAutoFillBackground(true);
+    palette.setColor(QPalette::Window, dice::ColorOf(*color));
+  }
+  if (fontColor) {
+    palette.setColor(QPalette::WindowText, dice::ColorOf(*fontColor));
+  }
+  label->setPalette(palette);
+  return label;
+}
+
+QPushButton* AddButton(QWidget* form, const char* name, int left, const QString& caption) {
+  auto* button = new QPushButton(caption, form);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(left, 264, 75, 25);
+  button->setAccessibleName(caption);
+  return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(dice::Tally& tally, const dice::BufferedSurface& surface, QWidget* parent)
+    : QWidget(parent), tally_(tally), surface_(surface) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Form1"));
+  setFont(WindowFont());
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, dice::ColorOf(NamedColor::clBtnFace));
+  palette.setColor(QPalette::WindowText, dice::ColorOf(NamedColor::clWindowText));
+  setPalette(palette);
+  move(kPosition);
+  resize(kOuterSize);
+
+  // In creation order: each control is drawn over the ones before it, the bars over the chart.
+  Label2 = AddLabel(this, "Label2", {8, 40, 500, 200}, QStringLiteral("Probability"),
+                    NamedColor::clSilver);
+  Label1 = AddLabel(this, "Label1", {24, 16, 33, 12}, QStringLiteral("Label1"), std::nullopt);
+  struct BarLook {
+    NamedColor color;
+    std::optional<NamedColor> fontColor;
+  };
+  constexpr std::array<BarLook, dice::kFaces> kBars = {{
+      {NamedColor::clRed, NamedColor::clWhite},
+      {NamedColor::clSkyBlue, NamedColor::clWhite},
+      {NamedColor::clGradientActiveCaption, NamedColor::clWhite},
+      {NamedColor::clYellow, NamedColor::clBlack},
+      {NamedColor::clLime, std::nullopt},
+      {NamedColor::clPurple, NamedColor::clWhite},
+  }};
+  for (std::size_t i = 0; i < bars_.size(); ++i) {
+    const int top = 56 + 16 * static_cast<int>(i);
+    const QByteArray name = "Label" + QByteArray::number(static_cast<int>(i) + 3);
+    bars_[i] = AddLabel(this, name.constData(), {kBarLeft, top, 65, kBarHeight},
+                        QStringLiteral("Label3"), kBars[i].color, kBars[i].fontColor);
+    bars_[i]->setAccessibleName(QStringLiteral("Face %1").arg(i + 1));
+  }
+  Button1 = AddButton(this, "Button1", 16, QStringLiteral("１回"));
+  Button2 = AddButton(this, "Button2", 104, QStringLiteral("10回"));
+  Button3 = AddButton(this, "Button3", 192, QStringLiteral("100回"));
+  Button4 = AddButton(this, "Button4", 280, QStringLiteral("1000回"));
+  Button5 = AddButton(this, "Button5", 368, QStringLiteral("RESET"));
+  setTabOrder(Button1, Button2);
+  setTabOrder(Button2, Button3);
+  setTabOrder(Button3, Button4);
+  setTabOrder(Button4, Button5);
+
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+  connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+
+  FormCreate();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The layout's size includes the frame, which is known only once the window is shown.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (!event->spontaneous() && frame != QSize(0, 0)) {
+    resize(kOuterSize - frame);
+  }
+}
+
+void TForm1::FormCreate() {
+  tally_.StartTally();
+  ShowSurface();
+}
+
+void TForm1::Button1Click() { RollDie(1); }
+void TForm1::Button2Click() { RollDie(10); }
+void TForm1::Button3Click() { RollDie(100); }
+void TForm1::Button4Click() { RollDie(1000); }
+
+void TForm1::Button5Click() {
+  tally_.ResetTally();
+  ShowSurface();
+}
+
+void TForm1::RollDie(int times) {
+  for (int i = 0; i < times; ++i) {
+    tally_.RollDie();
+  }
+  ShowSurface();
+}
+
+void TForm1::ShowSurface() {
+  Label1->setText(Latin1(surface_.StatusText()));
+  Label1->adjustSize();
+  const std::int64_t total = tally_.RollTotal();
+  for (int face = 1; face <= dice::kFaces; ++face) {
+    QLabel* bar = bars_[static_cast<std::size_t>(face - 1)];
+    bar->resize(surface_.BarWidth(face), kBarHeight);
+    bar->setText(Latin1(surface_.BarText(face)));
+    bar->setAccessibleDescription(total == 0 ? QStringLiteral("no rolls")
+                                             : QStringLiteral("%1, %2 of %3 rolls")
+                                                   .arg(bar->text())
+                                                   .arg(tally_.FaceCount(face))
+                                                   .arg(total));
+  }
+}
