@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+#include "engine/twist.h"
 
 namespace dice {
 
@@ -13,11 +16,7 @@ namespace dice {
 // before it is seeded seeds itself with 5489.
 class MersenneTwister {
  public:
-  static constexpr int kStateSize = 624;  // N
-  static constexpr int kShiftSize = 397;  // M
-  static constexpr std::uint32_t kUpperMask = 0x80000000U;
-  static constexpr std::uint32_t kLowerMask = 0x7FFFFFFFU;
-  static constexpr std::uint32_t kTwistXor = 0x9908B0DFU;
+  static constexpr int kStateSize = static_cast<int>(detail::kStateWords);  // N
   static constexpr std::uint32_t kDefaultSeed = 5489U;
 
   // MTIndex of a state whose words are all handed out: the next draw twists first.
@@ -25,23 +24,29 @@ class MersenneTwister {
   // MTIndex of a generator that was never seeded.
   static constexpr int kNeverSeeded = kStateSize + 1;
 
-  static_assert(0 < kShiftSize && kShiftSize < kStateSize);
-
   // Fills the state from `seed`; the next draw twists. The same seed always gives the same words.
   void SeedGenerator(std::uint32_t seed);
 
-  // The next word of the sequence. Cost is one read and the tempering, plus a twist of the whole
-  // state on every 624th draw.
-  std::uint32_t NextRandom();
+  // The next word of the sequence. Every 624th draw twists the whole state and tempers the new
+  // block at once, so that the others only read a word: O(1) amortised over 624 draws.
+  std::uint32_t NextRandom() {
+    if (MTIndex >= detail::kStateWords) [[unlikely]] {
+      Refill();
+    }
+    return tempered_[MTIndex++];
+  }
 
   const std::array<std::uint32_t, kStateSize>& State() const { return MTState; }
-  int Index() const { return MTIndex; }
+  int Index() const { return static_cast<int>(MTIndex); }
 
  private:
-  void Twist();
+  void Refill();
 
   std::array<std::uint32_t, kStateSize> MTState{};
-  int MTIndex = kNeverSeeded;
+  std::array<std::uint32_t, kStateSize> tempered_{};  // MTState tempered, word for word
+  // Unsigned and full width: with a signed 32-bit index every draw paid for widening it, a
+  // third of the cost of a draw.
+  std::size_t MTIndex = kNeverSeeded;
 };
 
 }  // namespace dice
