@@ -103,6 +103,39 @@ TEST(BarOf, MatchesExtendedPrecisionForLargeTallies) {
   }
 }
 
+// The quick path (one integer division) against rounding step by step, on every platform.
+TEST(BarOf, ShortcutMatchesRoundingStepByStep) {
+  const auto expectSame = [](std::int64_t count, std::int64_t total) {
+    const Bar quick = BarOf(count, total);
+    const Bar rounded = detail::BarOfByRounding(count, total);
+    ASSERT_EQ(quick.width, rounded.width) << count << " of " << total;
+    ASSERT_EQ(quick.percent, rounded.percent) << count << " of " << total;
+  };
+  for (std::int64_t total = 1; total <= 2000; ++total) {
+    for (std::int64_t count = 0; count <= total; ++count) {
+      expectSame(count, total);
+    }
+  }
+  std::mt19937_64 random(99U);
+  for (int i = 0; i < 200000; ++i) {
+    const int bits = static_cast<int>(random() % 63U) + 1;
+    const auto total = static_cast<std::int64_t>(random() >> (64 - bits) | (1ULL << (bits - 1)));
+    expectSame(static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(total)), total);
+    // Whole-number quotients, where the rounding decides.
+    const std::int64_t unit = total / 500;
+    if (unit > 0) {
+      const auto steps = static_cast<std::int64_t>(random() % 501U);
+      expectSame(unit * steps, unit * 500);
+    }
+  }
+  for (const std::int64_t total : {(1LL << 54) - 1, 1LL << 54, (1LL << 54) + 1}) {
+    for (std::int64_t count = total / 3 - 2; count <= total / 3 + 2; ++count) {
+      expectSame(count, total);
+    }
+    expectSame(total / 500 * 53, total / 500 * 100);
+  }
+}
+
 TEST(DivideWide, PortableDivisionMatchesTheCompilers) {
   std::mt19937_64 random(7U);
   for (int i = 0; i < 200000; ++i) {

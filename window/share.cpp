@@ -121,7 +121,9 @@ int ScaledAndTruncated(Extended share, std::uint32_t factor) {
 
 }  // namespace
 
-Bar BarOf(std::int64_t count, std::int64_t total) {
+namespace detail {
+
+Bar BarOfByRounding(std::int64_t count, std::int64_t total) {
   assert(0 <= count && count <= total);
   if (count <= 0) {
     return {0, 0};
@@ -129,6 +131,28 @@ Bar BarOf(std::int64_t count, std::int64_t total) {
   const Extended share =
       Share(static_cast<std::uint64_t>(count), static_cast<std::uint64_t>(total));
   return {ScaledAndTruncated(share, kFullBarWidth), ScaledAndTruncated(share, 100)};
+}
+
+}  // namespace detail
+
+// The two roundings move share × 500 by less than 500 × 2^-63 < 2^-54 from the exact quotient
+// X = 500 count / total. Unless X is a whole number, it lies at least 1 / total from one, so
+// for totals up to 2^54 truncation gives floor(X) whatever the rounding did: one integer
+// division. The percent is then floor(X / 5), since 100 count / total = X / 5 and X, not being
+// whole, makes that no whole number either. Only where X is whole can the rounding land just
+// below it (53 of 100 shows 52 %), and there the rounding itself decides.
+Bar BarOf(std::int64_t count, std::int64_t total) {
+  assert(0 <= count && count <= total);
+  constexpr std::int64_t kLargestQuickTotal = 1LL << 54;  // 500 count fits in 63 bits
+  if (count > 0 && total <= kLargestQuickTotal) {
+    const auto scaled = static_cast<std::uint64_t>(count) * kFullBarWidth;
+    const auto divisor = static_cast<std::uint64_t>(total);
+    const auto width = static_cast<int>(scaled / divisor);
+    if (scaled % divisor != 0) {
+      return {width, width / 5};
+    }
+  }
+  return detail::BarOfByRounding(count, total);
 }
 
 }  // namespace dice

@@ -26,6 +26,10 @@ inline int BarPercent(std::int64_t count, std::int64_t total) {
 
 namespace detail {
 
+// BarOf computed the long way, by rounding as the format does, for every tally: the reference
+// for the shortcut BarOf takes where it can.
+Bar BarOfByRounding(std::int64_t count, std::int64_t total);
+
 // An unsigned 128-bit number as two 64-bit halves.
 struct Wide {
   std::uint64_t high;
