@@ -31,10 +31,10 @@ TEST(StatusLine, JoinsItsSevenPieces) {
   }
 }
 
-TEST(FormatPercent, AppendsThePercentSign) {
-  EXPECT_EQ(FormatPercent(0).view(), "0%");
-  EXPECT_EQ(FormatPercent(52).view(), "52%");
-  EXPECT_EQ(FormatPercent(100).view(), "100%");
+TEST(PercentText, IsTheWholePercentAndThePercentSign) {
+  for (int percent = 0; percent <= 100; ++percent) {
+    EXPECT_EQ(PercentText(percent), std::to_string(percent) + "%");
+  }
 }
 
 // Every write, in order, as text: "status Dice:...", "width 3 166", "text 3 33%".

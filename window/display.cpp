@@ -1,5 +1,10 @@
 #include "window/display.h"
 
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstddef>
+
 namespace dice {
 
 StatusText FormatStatusLine(int face, std::int64_t total, std::int64_t faceCount) {
@@ -13,10 +18,32 @@ std::string StatusLine(int face, std::int64_t total, std::int64_t faceCount) {
   return std::string(FormatStatusLine(face, total, faceCount).view());
 }
 
-PercentText FormatPercent(int percent) {
-  PercentText text;
-  text << percent << "%";
-  return text;
+namespace {
+
+// "0%" to "100%", made at compile time, so that a bar's text is a lookup.
+struct Percent {
+  std::array<char, 4> chars;
+  std::size_t size;
+};
+constexpr std::array<Percent, 101> kPercentTexts = [] {
+  std::array<Percent, 101> texts{};
+  for (int percent = 0; percent <= 100; ++percent) {
+    Percent& text = texts[static_cast<std::size_t>(percent)];
+    for (int digits = percent; digits > 0 || text.size == 0; digits /= 10) {
+      text.chars[text.size++] = static_cast<char>('0' + digits % 10);
+    }
+    std::reverse(text.chars.begin(), text.chars.begin() + static_cast<std::ptrdiff_t>(text.size));
+    text.chars[text.size++] = '%';
+  }
+  return texts;
+}();
+
+}  // namespace
+
+std::string_view PercentText(int percent) {
+  assert(0 <= percent && percent <= 100);
+  const Percent& text = kPercentTexts[static_cast<std::size_t>(percent)];
+  return {text.chars.data(), text.size};
 }
 
 void TallyDisplay::ShowRoll(const Tally& tally, int face) {
@@ -25,7 +52,7 @@ void TallyDisplay::ShowRoll(const Tally& tally, int face) {
   for (int f = 1; f <= kFaces; ++f) {
     const Bar bar = BarOf(tally.FaceCount(f), total);
     surface_.SetBarWidth(f, bar.width);
-    surface_.SetBarText(f, FormatPercent(bar.percent).view());
+    surface_.SetBarText(f, PercentText(bar.percent));
   }
 }
 

@@ -12,16 +12,14 @@ namespace dice {
 
 // The longest status line, with an 11-character face and two 20-character counts, has 71.
 using StatusText = FixedText<96>;
-// "100%" at the most.
-using PercentText = FixedText<8>;
 
 // The status line: the face just rolled, the rolls since the reset, and that face's count, as
 // "Dice:3 Total:17: Times:4".
 StatusText FormatStatusLine(int face, std::int64_t total, std::int64_t faceCount);
 std::string StatusLine(int face, std::int64_t total, std::int64_t faceCount);
 
-// A bar's text: its whole percent and "%".
-PercentText FormatPercent(int percent);
+// A bar's text: its whole percent (0..100) and "%".
+std::string_view PercentText(int percent);
 
 // What the window shows: a status line and, for each face 1..6, a bar with a width in pixels
 // and a text drawn inside it.

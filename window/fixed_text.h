@@ -13,6 +13,15 @@ namespace dice {
 template <std::size_t Capacity>
 class FixedText {
  public:
+  // Only the characters in use are ever read or copied, so the buffer starts uninitialised:
+  // clearing it cost more than formatting a status line.
+  FixedText() = default;
+  FixedText(const FixedText& other) { Assign(other.view()); }
+  FixedText& operator=(const FixedText& other) {
+    return this == &other ? *this : Assign(other.view());
+  }
+  ~FixedText() = default;
+
   FixedText& operator<<(std::string_view piece) {
     const std::size_t room = Capacity - size_;
     const std::size_t n = piece.size() < room ? piece.size() : room;
@@ -30,10 +39,15 @@ class FixedText {
     return *this;
   }
 
+  FixedText& Assign(std::string_view text) {
+    size_ = 0;
+    return *this << text;
+  }
+
   std::string_view view() const { return {chars_.data(), size_}; }
 
  private:
-  std::array<char, Capacity> chars_{};
+  std::array<char, Capacity> chars_;
   std::size_t size_ = 0;
 };
 
