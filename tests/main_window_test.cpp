@@ -7,10 +7,13 @@
 #include <QTest>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/generator.h"
 #include "engine/tally.h"
 #include "window/buffered_surface.h"
+#include "window/color_label.h"
+#include "window/colors.h"
 #include "window/display.h"
 #include "window/share.h"
 
@@ -100,6 +103,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(p.Label(2)->text(), QStringLiteral("Probability"));
     for (int face = 1; face <= kFaces; ++face) {
       QCOMPARE(p.Bar(face)->width(), 0);
+      QCOMPARE(p.Bar(face)->text(), QStringLiteral("Label3"));  // never seen: the bar is empty
     }
     const QImage image = p.form.grab().toImage();
     for (int face = 1; face <= kFaces; ++face) {
@@ -208,8 +212,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(p.form.windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(p.form.size(), QSize(549, 377));  // no frame on this platform
     QCOMPARE(p.form.pos(), QPoint(238, 223));
-    QCOMPARE(p.form.palette().color(QPalette::Window),
-             QGuiApplication::palette().color(QPalette::Button));
+    QCOMPARE(p.form.palette().color(p.form.backgroundRole()),
+             dice::ColorOf(dice::NamedColor::clBtnFace));
+    QCOMPARE(p.form.palette().color(p.form.foregroundRole()),
+             dice::ColorOf(dice::NamedColor::clWindowText));
 
     // Creation order: the chart first, so that everything else is drawn over it.
     const QStringList order = {"Label2",  "Label1",  "Label3", "Label4",  "Label5",
@@ -221,26 +227,21 @@ class MainWindowTest : public QObject {
     }
     QCOMPARE(children, order);
 
-    QCOMPARE(p.Label(2)->palette().color(QPalette::Window), kSilver);
-    QVERIFY(p.Label(2)->autoFillBackground());
-    QVERIFY(!p.Label(1)->autoFillBackground());
-    const std::array<QColor, kFaces> textColors = {
-        Qt::white,
-        Qt::white,
-        Qt::white,
-        Qt::black,
-        QGuiApplication::palette().color(QPalette::WindowText),
-        Qt::white};
+    const auto look = [&p](int label) { return static_cast<ColorLabel*>(p.Label(label)); };
+    QCOMPARE(look(2)->Color(), std::optional(kSilver));
+    QCOMPARE(look(1)->Color(), std::nullopt);
+    const QColor windowText = dice::ColorOf(dice::NamedColor::clWindowText);
+    QCOMPARE(look(1)->FontColor(), windowText);
+    QCOMPARE(look(2)->FontColor(), windowText);
+    const std::array<QColor, kFaces> fontColors = {Qt::white, Qt::white,  Qt::white,
+                                                   Qt::black, windowText, Qt::white};
     for (int face = 1; face <= kFaces; ++face) {
       QLabel* bar = p.Bar(face);
       QCOMPARE(bar->pos(), QPoint(8, 56 + 16 * (face - 1)));
       QCOMPARE(bar->height(), 10);
-      QCOMPARE(bar->palette().color(QPalette::Window),
-               kBarColors[static_cast<std::size_t>(face - 1)]);
-      QCOMPARE(bar->palette().color(QPalette::WindowText),
-               textColors[static_cast<std::size_t>(face - 1)]);
-      QCOMPARE(bar->alignment(), Qt::AlignLeft | Qt::AlignTop);
-      QVERIFY(!bar->wordWrap());
+      QCOMPARE(look(face + 2)->Color(),
+               std::optional(kBarColors[static_cast<std::size_t>(face - 1)]));
+      QCOMPARE(look(face + 2)->FontColor(), fontColors[static_cast<std::size_t>(face - 1)]);
     }
 
     const QFontInfo font(p.form.font());
@@ -306,10 +307,10 @@ class MainWindowTest : public QObject {
     const int row = static_cast<int>((BarRow(face) + 0.5) * ratio);
     const QColor color = kBarColors[static_cast<std::size_t>(face - 1)];
     QCOMPARE(image.pixelColor(chartEnd - 1, row), color);
-    QCOMPARE(image.pixelColor(chartEnd, row), p.form.palette().color(QPalette::Window));
+    QCOMPARE(image.pixelColor(chartEnd, row), p.form.palette().color(p.form.backgroundRole()));
     const int chartRow = static_cast<int>(230 * ratio);
     QCOMPARE(image.pixelColor(chartEnd - 1, chartRow), kSilver);
-    QCOMPARE(image.pixelColor(chartEnd, chartRow), p.form.palette().color(QPalette::Window));
+    QCOMPARE(image.pixelColor(chartEnd, chartRow), p.form.palette().color(p.form.backgroundRole()));
   }
 
   void accessibleNamesAndDescriptions() {

@@ -2,42 +2,57 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "engine/tally.h"
 #include "window/display.h"
+#include "window/fixed_text.h"
 
 namespace dice {
 
-// Keeps what the display last wrote, as plain values. The display writes it on every roll of a
-// batch; the window copies it into its widgets once, when the batch is done, which costs the
-// same whether the batch had one roll or a thousand.
+// Keeps what the display last wrote, as plain values, and which elements it wrote. The display
+// writes it on every roll of a batch; the window copies what was written into its widgets once,
+// when the batch is done, which costs the same whether the batch had one roll or a thousand.
 class BufferedSurface final : public DisplaySurface {
  public:
+  // Which elements were written since the window last took them.
+  struct Written {
+    bool status = false;
+    std::array<bool, kFaces> width{};
+    std::array<bool, kFaces> text{};
+  };
+
   void SetStatusText(std::string_view text) override {
-    status_ = {};
-    status_ << text;
+    status_.Assign(text);
+    written_.status = true;
   }
-  void SetBarWidth(int face, int width) override { bars_[Index(face)].width = width; }
+  void SetBarWidth(int face, int width) override {
+    bars_[Index(face)].width = width;
+    written_.width[Index(face)] = true;
+  }
   void SetBarText(int face, std::string_view text) override {
-    PercentText& barText = bars_[Index(face)].text;
-    barText = {};
-    barText << text;
+    bars_[Index(face)].text.Assign(text);
+    written_.text[Index(face)] = true;
   }
 
   std::string_view StatusText() const { return status_.view(); }
   int BarWidth(int face) const { return bars_[Index(face)].width; }
   std::string_view BarText(int face) const { return bars_[Index(face)].text.view(); }
 
+  // The elements written since the last call, which starts afresh.
+  Written TakeWritten() { return std::exchange(written_, {}); }
+
  private:
   struct BarState {
     int width = 0;
-    PercentText text;
+    FixedText<4> text;  // "100%" at the most
   };
 
   static std::size_t Index(int face) { return static_cast<std::size_t>(face - 1); }
 
   dice::StatusText status_;
   std::array<BarState, kFaces> bars_{};
+  Written written_;
 };
 
 }  // namespace dice

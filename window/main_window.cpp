@@ -2,12 +2,12 @@
 
 #include <QFont>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QString>
 #include <optional>
 
+#include "window/color_label.h"
 #include "window/colors.h"
 
 using dice::NamedColor;
@@ -37,25 +37,14 @@ QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A label as the layout draws it: its whole rectangle in `color`, its text from the top-left on
-// one line, cut off at the edges.
 QLabel* AddLabel(QWidget* form, const char* name, QRect geometry, const QString& caption,
                  std::optional<NamedColor> color, std::optional<NamedColor> fontColor = {}) {
-  auto* label = new QLabel(caption, form);
+  const auto toColor = [](std::optional<NamedColor> named) -> std::optional<QColor> {
+    return named ? std::optional(dice::ColorOf(*named)) : std::nullopt;
+  };
+  auto* label = new ColorLabel(caption, toColor(color), toColor(fontColor), form);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(geometry);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setWordWrap(false);
-  label->setTextFormat(Qt::PlainText);
-  QPalette palette = label->palette();
-  if (color) {
-    label->setAutoFillBackground(true);
-    palette.setColor(QPalette::Window, dice::ColorOf(*color));
-  }
-  if (fontColor) {
-    palette.setColor(QPalette::WindowText, dice::ColorOf(*fontColor));
-  }
-  label->setPalette(palette);
   return label;
 }
 
@@ -63,21 +52,20 @@ QPushButton* AddButton(QWidget* form, const char* name, int left, const QString&
   auto* button = new QPushButton(caption, form);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(left, 264, 75, 25);
-  button->setAccessibleName(caption);
   return button;
 }
 
 }  // namespace
 
-TForm1::TForm1(dice::Tally& tally, const dice::BufferedSurface& surface, QWidget* parent)
+TForm1::TForm1(dice::Tally& tally, dice::BufferedSurface& surface, QWidget* parent)
     : QWidget(parent), tally_(tally), surface_(surface) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
   setFont(WindowFont());
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, dice::ColorOf(NamedColor::clBtnFace));
-  palette.setColor(QPalette::WindowText, dice::ColorOf(NamedColor::clWindowText));
-  setPalette(palette);
+  // The form is drawn in the desktop's button face with its window text, as the palette's own
+  // roles; a palette of its own would cost a third of the time to the first frame.
+  setBackgroundRole(QPalette::Button);
+  setForegroundRole(QPalette::WindowText);
   move(kPosition);
   resize(kOuterSize);
 
@@ -155,17 +143,27 @@ void TForm1::RollDie(int times) {
 }
 
 void TForm1::ShowSurface() {
-  Label1->setText(Latin1(surface_.StatusText()));
-  Label1->adjustSize();
+  const dice::BufferedSurface::Written written = surface_.TakeWritten();
+  if (written.status) {
+    Label1->setText(Latin1(surface_.StatusText()));
+    Label1->resize(Label1->sizeHint());
+  }
   const std::int64_t total = tally_.RollTotal();
   for (int face = 1; face <= dice::kFaces; ++face) {
-    QLabel* bar = bars_[static_cast<std::size_t>(face - 1)];
-    bar->resize(surface_.BarWidth(face), kBarHeight);
-    bar->setText(Latin1(surface_.BarText(face)));
-    bar->setAccessibleDescription(total == 0 ? QStringLiteral("no rolls")
-                                             : QStringLiteral("%1, %2 of %3 rolls")
-                                                   .arg(bar->text())
-                                                   .arg(tally_.FaceCount(face))
-                                                   .arg(total));
+    const auto i = static_cast<std::size_t>(face - 1);
+    QLabel* bar = bars_[i];
+    if (written.width[i]) {
+      bar->resize(surface_.BarWidth(face), kBarHeight);
+    }
+    if (written.text[i]) {
+      bar->setText(Latin1(surface_.BarText(face)));
+    }
+    if (written.width[i] || written.text[i]) {
+      bar->setAccessibleDescription(
+          total == 0
+              ? QStringLiteral("no rolls")
+              : bar->text() +
+                    QStringLiteral(", %1 of %2 rolls").arg(tally_.FaceCount(face)).arg(total));
+    }
   }
 }

@@ -18,7 +18,7 @@ class TForm1 final : public QWidget {
  public:
   // Builds the window and its controls, then runs FormCreate, so the tally is started and shown
   // before the window first appears. `surface` is the one the tally's display writes.
-  TForm1(dice::Tally& tally, const dice::BufferedSurface& surface, QWidget* parent = nullptr);
+  TForm1(dice::Tally& tally, dice::BufferedSurface& surface, QWidget* parent = nullptr);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -34,11 +34,11 @@ class TForm1 final : public QWidget {
  private:
   // Rolls back to back, then shows the state after the last roll: one repaint for a batch.
   void RollDie(int times);
-  // Copies what the display last wrote into the labels.
+  // Copies what the display wrote since the last time into the labels.
   void ShowSurface();
 
   dice::Tally& tally_;
-  const dice::BufferedSurface& surface_;
+  dice::BufferedSurface& surface_;
 
   QLabel* Label1;                           // the status line
   QLabel* Label2;                           // the chart's silver background

@@ -1,0 +1,25 @@
+#include "window/color_label.h"
+
+#include <QPainter>
+#include <QPalette>
+
+ColorLabel::ColorLabel(const QString& caption, std::optional<QColor> color,
+                       std::optional<QColor> fontColor, QWidget* parent)
+    : QLabel(parent), color_(color), fontColor_(fontColor) {
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setText(caption);
+}
+
+QColor ColorLabel::FontColor() const {
+  return fontColor_.value_or(palette().color(QPalette::WindowText));
+}
+
+void ColorLabel::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  if (color_) {
+    painter.fillRect(rect(), *color_);
+  }
+  painter.setPen(FontColor());
+  painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text());
+}
