@@ -5,27 +5,18 @@
 #include <cstdint>
 #include <random>
 #include <set>
-#include <sstream>
 #include <vector>
+
+#include "tests/loaded_engine.h"
 
 namespace dice {
 namespace {
 
 constexpr int kN = MersenneTwister::kStateSize;
 
-// std::mt19937 holding the state `generator` has now: the standard library's own twist and
-// tempering then serve as an independent oracle for ours.
 std::mt19937 StandardEngineWithStateOf(const MersenneTwister& generator) {
-  std::stringstream text;
-  for (const std::uint32_t word : generator.State()) {
-    text << word << ' ';
-  }
-#ifdef __GLIBCXX__
-  text << generator.Index();  // libstdc++ also reads the position within the state
-#endif
   std::mt19937 engine;
-  text >> engine;
-  EXPECT_FALSE(text.fail());
+  EXPECT_TRUE(LoadState(generator, engine));
   return engine;
 }
 

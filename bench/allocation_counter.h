@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace dice::bench {
+
+// Heap allocations made by this process so far, counted by its replacement operator new.
+std::int64_t AllocationCount();
+
+}  // namespace dice::bench

@@ -1,0 +1,118 @@
+// The window: what a click and the first frame cost, against plain Qt doing the same.
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "bench/first_frame.h"
+#include "engine/generator.h"
+#include "engine/tally.h"
+#include "window/buffered_surface.h"
+#include "window/display.h"
+#include "window/main_window.h"
+
+namespace dice::bench {
+namespace {
+
+constexpr std::uint32_t kSeed = 2026U;
+std::uint32_t FixedSeed() { return kSeed; }
+
+struct Program {
+  MersenneTwister generator;
+  BufferedSurface surface;
+  TallyDisplay display{surface};
+  Tally tally{generator, display, FixedSeed};
+  TForm1 form{tally, surface};
+};
+
+// "1000回" on the real window, from the click until its labels hold the result.
+void Click1000(benchmark::State& state) {
+  Program p;
+  auto* button = p.form.findChild<QPushButton*>(QStringLiteral("Button4"));
+  for (auto _ : state) {
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+}
+BENCHMARK(Click1000)->Unit(benchmark::kMicrosecond);
+
+// The obvious design instead: every roll writes the Qt labels themselves.
+class LabelSurface final : public DisplaySurface {
+ public:
+  explicit LabelSurface(const QWidget& form) {
+    status_ = form.findChild<QLabel*>(QStringLiteral("Label1"));
+    for (int face = 1; face <= kFaces; ++face) {
+      bars_[static_cast<std::size_t>(face - 1)] =
+          form.findChild<QLabel*>(QStringLiteral("Label%1").arg(face + 2));
+    }
+  }
+  void SetStatusText(std::string_view text) override {
+    status_->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    status_->adjustSize();
+  }
+  void SetBarWidth(int face, int width) override { Bar(face)->resize(width, Bar(face)->height()); }
+  void SetBarText(int face, std::string_view text) override {
+    Bar(face)->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  }
+
+ private:
+  QLabel* Bar(int face) const { return bars_[static_cast<std::size_t>(face - 1)]; }
+  QLabel* status_;
+  std::array<QLabel*, kFaces> bars_{};
+};
+
+void Click1000WritingLabelsPerRoll(benchmark::State& state) {
+  Program p;
+  LabelSurface labels(p.form);
+  TallyDisplay display(labels);
+  Tally tally(p.generator, display, FixedSeed);
+  QPushButton button;
+  QObject::connect(&button, &QPushButton::clicked, [&tally] {
+    for (int roll = 0; roll < 1000; ++roll) {
+      tally.RollDie();
+    }
+  });
+  for (auto _ : state) {
+    QTest::mouseClick(&button, Qt::LeftButton);
+  }
+}
+BENCHMARK(Click1000WritingLabelsPerRoll)->Unit(benchmark::kMicrosecond);
+
+// From constructing the window to its first frame painted, against a bare window with the same
+// children. The two alternate within each iteration, so that drift in the machine's speed and
+// in Qt's caches falls on both alike; closing the windows is not counted.
+void FirstFrame(benchmark::State& state) {
+  QElapsedTimer timer;
+  std::int64_t ours = 0;
+  std::int64_t bare = 0;
+  for (auto _ : state) {
+    timer.start();
+    auto program = std::make_unique<Program>();
+    ShowFirstFrame(program->form);
+    ours += timer.nsecsElapsed();
+    timer.start();
+    auto window = MakeBareWindow();
+    ShowFirstFrame(*window);
+    bare += timer.nsecsElapsed();
+    state.PauseTiming();
+    program.reset();
+    window.reset();
+    state.ResumeTiming();
+  }
+  const auto perWindow = [&](std::int64_t total) {
+    return benchmark::Counter(static_cast<double>(total) / 1e3 /
+                              static_cast<double>(state.iterations()));
+  };
+  state.counters["dicetally_us"] = perWindow(ours);
+  state.counters["bare_us"] = perWindow(bare);
+  state.counters["ratio"] = static_cast<double>(ours) / static_cast<double>(bare);
+}
+BENCHMARK(FirstFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace dice::bench
