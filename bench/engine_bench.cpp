@@ -44,10 +44,14 @@ bool LoadAndCheck(benchmark::State& state, Engine& engine) {
   return true;
 }
 
+// Every word is folded into a sum that the compiler must keep, so that each draw really reads
+// its word: handed to DoNotOptimize alone, a word still in memory need never be loaded.
 void NextRandom(benchmark::State& state) {
   MersenneTwister generator = Seeded();
+  std::uint32_t sum = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(generator.NextRandom());
+    sum += generator.NextRandom();
+    benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -57,8 +61,10 @@ template <typename Engine>
 void SameStateEngine(benchmark::State& state) {
   Engine engine;
   if (!LoadAndCheck(state, engine)) return;
+  std::uint32_t sum = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(engine());
+    sum += static_cast<std::uint32_t>(engine());
+    benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations());
 }

@@ -84,21 +84,29 @@ void Click1000WritingLabelsPerRoll(benchmark::State& state) {
 BENCHMARK(Click1000WritingLabelsPerRoll)->Unit(benchmark::kMicrosecond);
 
 // From constructing the window to its first frame painted, against a bare window with the same
-// children. The two alternate within each iteration, so that drift in the machine's speed and
-// in Qt's caches falls on both alike; closing the windows is not counted.
+// children. Both are made in each iteration, taking turns to go first, so that drift in the
+// machine's speed and in Qt's caches falls on both alike; closing them is not counted.
 void FirstFrame(benchmark::State& state) {
   QElapsedTimer timer;
   std::int64_t ours = 0;
   std::int64_t bare = 0;
+  bool oursFirst = true;
   for (auto _ : state) {
-    timer.start();
-    auto program = std::make_unique<Program>();
-    ShowFirstFrame(program->form);
-    ours += timer.nsecsElapsed();
-    timer.start();
-    auto window = MakeBareWindow();
-    ShowFirstFrame(*window);
-    bare += timer.nsecsElapsed();
+    std::unique_ptr<Program> program;
+    std::unique_ptr<QWidget> window;
+    for (int turn = 0; turn < 2; ++turn) {
+      timer.start();
+      if ((turn == 0) == oursFirst) {
+        program = std::make_unique<Program>();
+        ShowFirstFrame(program->form);
+        ours += timer.nsecsElapsed();
+      } else {
+        window = MakeBareWindow();
+        ShowFirstFrame(*window);
+        bare += timer.nsecsElapsed();
+      }
+    }
+    oursFirst = !oursFirst;
     state.PauseTiming();
     program.reset();
     window.reset();
