@@ -11,6 +11,7 @@
 
 #include "engine/generator.h"
 #include "engine/tally.h"
+#include "tests/test_program.h"
 #include "window/buffered_surface.h"
 #include "window/color_label.h"
 #include "window/colors.h"
@@ -22,22 +23,8 @@ namespace {
 constexpr std::uint32_t kStartSeed = 271U;
 constexpr int kFaces = dice::kFaces;
 
-// The program as its entry point wires it, with a fixed start-up seed.
-struct Program {
-  dice::MersenneTwister generator;
-  dice::BufferedSurface surface;
-  dice::TallyDisplay display{surface};
-  dice::Tally tally{generator, display, [] { return kStartSeed; }};
-  TForm1 form{tally, surface};
-
-  QLabel* Label(int number) const {
-    return form.findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
-  }
-  QLabel* Bar(int face) const { return Label(face + 2); }
-  QPushButton* Button(int number) const {
-    return form.findChild<QPushButton*>(QStringLiteral("Button%1").arg(number));
-  }
-  void Click(int button) const { QTest::mouseClick(Button(button), Qt::LeftButton); }
+struct Program : TestProgram {
+  Program() : TestProgram(kStartSeed) {}
 };
 
 // Counts kept apart from the program: its own generator seeded alike and its own arithmetic.

@@ -103,6 +103,32 @@ click() {  # the centre of the button whose left edge is at $1
   xdotool mousemove --window "$window" $(($1 + 37)) 276 click 1
 }
 
+# Every bar's width in pixels: up to the last pixel of its colour in its row (its text, at the
+# left end, may cover the colour there).
+bar_widths() {
+  local face widths=()
+  for face in 1 2 3 4 5 6; do
+    widths+=("$(import -window root -crop "501x1+$((X + 8))+$((Y + $(row "$face")))" -depth 8 txt:- |
+      awk -v color="${bar_colors[face - 1]}" -F'[,:]' 'NR > 1 && index($0, color) { width = $1 + 1 }
+        END { print width + 0 }')")
+  done
+  echo "${widths[@]}"
+}
+
+# The bars after exactly seven rolls since a reset: each bar shows c of 7 rolls as
+# floor(500 c / 7) pixels, and the c add up to 7.
+seven_rolls() {
+  local width c rolls=0
+  for width in $(bar_widths); do
+    for c in 0 1 2 3 4 5 6 7 8; do
+      [ "$c" -eq 8 ] && return 1
+      [ $((500 * c / 7)) -eq "$width" ] && break
+    done
+    rolls=$((rolls + c))
+  done
+  [ "$rolls" -eq 7 ]
+}
+
 check "no bar at start" no_bar_shows
 click 16
 check "one roll fills one bar" one_full_bar
@@ -113,4 +139,10 @@ check "reset empties the chart" no_bar_shows
 xdotool windowfocus --sync "$window"
 xdotool key Tab space  # from RESET, Tab wraps to "１回"
 check "Tab and Space roll once" one_full_bar
+# A burst sent faster than the batches finish: ten times "1000回", "RESET", seven times "１回".
+# They must all be handled, in order: the chart ends with exactly seven rolls.
+xdotool mousemove --window "$window" $((280 + 37)) 276 click --repeat 10 --delay 0 1 \
+  mousemove --window "$window" $((368 + 37)) 276 click 1 \
+  mousemove --window "$window" $((16 + 37)) 276 click --repeat 7 --delay 0 1
+check "a burst of clicks ends with exactly seven rolls after its reset" seven_rolls
 kill -0 "$app"
