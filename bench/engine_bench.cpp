@@ -60,7 +60,9 @@ BENCHMARK(NextRandom);
 template <typename Engine>
 void SameStateEngine(benchmark::State& state) {
   Engine engine;
-  if (!LoadAndCheck(state, engine)) return;
+  if (!LoadAndCheck(state, engine)) {
+    return;
+  }
   std::uint32_t sum = 0;
   for (auto _ : state) {
     sum += static_cast<std::uint32_t>(engine());

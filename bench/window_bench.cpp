@@ -61,7 +61,7 @@ class LabelSurface final : public DisplaySurface {
   }
 
  private:
-  QLabel* Bar(int face) const { return bars_[static_cast<std::size_t>(face - 1)]; }
+  QLabel* Bar(int face) const { return bars_.at(static_cast<std::size_t>(face - 1)); }
   QLabel* status_;
   std::array<QLabel*, kFaces> bars_{};
 };

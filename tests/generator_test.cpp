@@ -22,6 +22,7 @@ std::mt19937 StandardEngineWithStateOf(const MersenneTwister& generator) {
 
 std::vector<std::uint32_t> Draw(MersenneTwister& generator, int count) {
   std::vector<std::uint32_t> words;
+  words.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     words.push_back(generator.NextRandom());
   }

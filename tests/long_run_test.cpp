@@ -26,7 +26,9 @@ class CheckingSurface final : public DisplaySurface {
   bool BarsAreSound() const {
     int sum = 0;
     for (const int width : widths) {
-      if (width < 0 || width > kFullBarWidth) return false;
+      if (width < 0 || width > kFullBarWidth) {
+        return false;
+      }
       sum += width;
     }
     return sum <= kFullBarWidth;

@@ -129,7 +129,9 @@ class MainWindowTest : public QObject {
       p.Click(button);
       e.Roll(times);
       CheckLabels(p, e);
-      if (QTest::currentTestFailed()) return;
+      if (QTest::currentTestFailed()) {
+        return;
+      }
       QCOMPARE(p.tally.RollTotal(), e.total);
     }
     int widths = 0;
@@ -210,7 +212,9 @@ class MainWindowTest : public QObject {
                                "Button3", "Button4", "Button5"};
     QStringList children;
     for (QObject* child : p.form.children()) {
-      if (child->isWidgetType()) children << child->objectName();
+      if (child->isWidgetType()) {
+        children << child->objectName();
+      }
     }
     QCOMPARE(children, order);
 

@@ -71,7 +71,9 @@ void ExpectSameAsExtended(std::int64_t count, std::int64_t total) {
 }
 
 TEST(BarOf, MatchesExtendedPrecisionForEverySmallTally) {
-  if (!kHaveExtended) GTEST_SKIP() << "long double is not the 64-bit-significand format here";
+  if (!kHaveExtended) {
+    GTEST_SKIP() << "long double is not the 64-bit-significand format here";
+  }
   for (std::int64_t total = 1; total <= 3000; ++total) {
     for (std::int64_t count = 0; count <= total; ++count) {
       ExpectSameAsExtended(count, total);
@@ -80,7 +82,9 @@ TEST(BarOf, MatchesExtendedPrecisionForEverySmallTally) {
 }
 
 TEST(BarOf, MatchesExtendedPrecisionForLargeTallies) {
-  if (!kHaveExtended) GTEST_SKIP() << "long double is not the 64-bit-significand format here";
+  if (!kHaveExtended) {
+    GTEST_SKIP() << "long double is not the 64-bit-significand format here";
+  }
   std::mt19937_64 random(20261222U);
   for (int i = 0; i < 300000; ++i) {
     // Totals of every magnitude, and counts anywhere and right beside the bars' step edges.

@@ -45,6 +45,7 @@ std::vector<int> ExpectedFaces(std::uint32_t seed, int count) {
   MersenneTwister generator;
   generator.SeedGenerator(seed);
   std::vector<int> faces;
+  faces.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     faces.push_back(static_cast<int>(generator.NextRandom() % 6U) + 1);
   }

@@ -22,12 +22,18 @@ Block RandomBlock(std::uint32_t seed) {
 
 // The fast block operations against the plain ones on states of every kind, over many twists.
 TEST(Twist, Sse2MatchesPlain) {
-  if (!kHaveSse2) GTEST_SKIP() << "built without SSE2";
+  if (!kHaveSse2) {
+    GTEST_SKIP() << "built without SSE2";
+  }
 #ifdef __SSE2__
   for (std::uint32_t seed = 0; seed < 20; ++seed) {
     Block plain = RandomBlock(seed);
-    if (seed == 0) plain.fill(0xFFFFFFFFU);
-    if (seed == 1) plain.fill(0U);
+    if (seed == 0) {
+      plain.fill(0xFFFFFFFFU);
+    }
+    if (seed == 1) {
+      plain.fill(0U);
+    }
     Block fast = plain;
     for (int round = 0; round < 5; ++round) {
       TwistPlain(plain);
