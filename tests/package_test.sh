@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Packs the Debian package from the build and checks what is in it and what it declares.
+set -euo pipefail
+build=$1
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+desktop-file-validate "$source_dir/packaging/dicetally.desktop"
+# The id is the program's name, not a reverse domain name, which is the one thing AppStream warns of.
+appstreamcli validate --no-net "$source_dir/packaging/dicetally.metainfo.xml" >"$work/appstream" || true
+if grep -E '^[EW]:' "$work/appstream" | grep -v 'cid-desktopapp-is-not-rdns'; then
+  fail "AppStream metainfo"
+fi
+
+(cd "$build" && cpack --config CPackConfig.cmake -B "$work" >"$work/cpack.log") ||
+  { cat "$work/cpack.log" >&2; fail "cpack"; }
+package=$(ls "$work"/dicetally_*.deb)
+echo "package: $(basename "$package")"
+
+field() { dpkg-deb --field "$package" "$1"; }
+[ "$(field Package)" = dicetally ] || fail "Package is $(field Package)"
+depends=$(field Depends)
+echo "Depends: $depends"
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+  [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library"
+done
+[ "$(field Recommends)" = fonts-ipafont-gothic ] || fail "Recommends is $(field Recommends)"
+
+dpkg-deb --contents "$package" | awk '{ print $6 }' >"$work/contents"
+for path in ./usr/bin/dicetally ./usr/share/applications/dicetally.desktop \
+  ./usr/share/icons/hicolor/scalable/apps/dicetally.svg ./usr/share/metainfo/dicetally.metainfo.xml; do
+  grep -qx "$path" "$work/contents" || fail "the package lacks $path"
+done
+if grep -vE '^\./(usr/((bin|share)/?)?|usr/bin/.+|usr/share/(applications|icons|metainfo|doc)(/.*)?)?$' \
+  "$work/contents"; then
+  fail "the package holds files outside the program's places"
+fi
+echo "package: ok"
