@@ -7,6 +7,7 @@ program=$1
 work=$(mktemp -d)
 cleanup() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+  [ -n "${manager:-}" ] && kill "$manager" 2>/dev/null
   [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
@@ -146,3 +147,26 @@ xdotool mousemove --window "$window" $((280 + 37)) 276 click --repeat 10 --delay
   mousemove --window "$window" $((16 + 37)) 276 click --repeat 7 --delay 0 1
 check "a burst of clicks ends with exactly seven rolls after its reset" seven_rolls
 kill -0 "$app"
+
+# Under a window manager the frame is part of the layout's outer size: 549 x 377 at 238, 223.
+kill "$app"
+openbox >/dev/null 2>&1 &
+manager=$!
+sleep 1
+"$program" 2>"$work/program.log" &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+outer_geometry() {
+  local extents
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
+  [ -n "$extents" ] || return 1
+  IFS=, read -r left right top bottom <<<"$extents"
+  # xwininfo, not xdotool, for the position: xdotool counts a reparented window's offset twice.
+  read -r x y width height < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF }
+    /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF }
+    END { print x, y, w, h }')
+  outer="$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
+  [ "$outer" = "238,223 549x377" ]
+}
+check "the outer size includes the frame" outer_geometry
+echo "outer: $outer"

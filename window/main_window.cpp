@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
+#include <QEvent>
 #include <QString>
 #include <optional>
 
@@ -111,13 +111,19 @@ TForm1::TForm1(dice::Tally& tally, dice::BufferedSurface& surface, QWidget* pare
   FormCreate();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  // The layout's size includes the frame, which is known only once the window is shown.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  if (!event->spontaneous() && frame != QSize(0, 0)) {
-    resize(kOuterSize - frame);
+bool TForm1::event(QEvent* event) {
+  // The layout's size includes the frame, which a window manager reports only some time after
+  // the window is shown, if at all: fit the client to it once it is known.
+  const QEvent::Type type = event->type();
+  if (!frameFitted_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+                        type == QEvent::WindowActivate)) {
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame != QSize(0, 0)) {
+      frameFitted_ = true;
+      resize(kOuterSize - frame);
+    }
   }
+  return QWidget::event(event);
 }
 
 void TForm1::FormCreate() {

@@ -8,7 +8,7 @@
 
 class QLabel;
 class QPushButton;
-class QShowEvent;
+class QEvent;
 
 // The program's only window: a status line, six share bars over a silver chart, and buttons to
 // roll once, 10, 100 or 1000 times and to reset the counts.
@@ -21,7 +21,7 @@ class TForm1 final : public QWidget {
   TForm1(dice::Tally& tally, dice::BufferedSurface& surface, QWidget* parent = nullptr);
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
 
  private slots:
   void FormCreate();
@@ -39,6 +39,7 @@ class TForm1 final : public QWidget {
 
   dice::Tally& tally_;
   dice::BufferedSurface& surface_;
+  bool frameFitted_ = false;  // the outer size once the frame is known
 
   QLabel* Label1;                           // the status line
   QLabel* Label2;                           // the chart's silver background
