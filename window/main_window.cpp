@@ -1,9 +1,9 @@
 #include "window/main_window.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
-#include <QEvent>
 #include <QString>
 #include <optional>
 
