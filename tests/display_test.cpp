@@ -60,16 +60,18 @@ struct DisplayedTally {
   Tally tally{generator, display, [] { return 314U; }};
 };
 
+// After a reset: the status line names no face, every bar is emptied, no text is touched.
+const std::vector<std::string> kResetWrites = {"status Dice:0 Total:0: Times:0",
+                                               "width 1 0",
+                                               "width 2 0",
+                                               "width 3 0",
+                                               "width 4 0",
+                                               "width 5 0",
+                                               "width 6 0"};
+
 TEST(TallyDisplay, StartShowsTheResetLineAndEmptyBars) {
   DisplayedTally d;
-  const std::vector<std::string> expected = {"status Dice:0 Total:0: Times:0",
-                                             "width 1 0",
-                                             "width 2 0",
-                                             "width 3 0",
-                                             "width 4 0",
-                                             "width 5 0",
-                                             "width 6 0"};
-  EXPECT_EQ(d.surface.writes, expected);
+  EXPECT_EQ(d.surface.writes, kResetWrites);
 }
 
 TEST(TallyDisplay, FirstRollFillsTheRolledFacesBarOnly) {
@@ -130,14 +132,7 @@ TEST(TallyDisplay, ResetZeroesTheWidthsAndLeavesTheTexts) {
   }
   d.surface.writes.clear();
   d.tally.ResetTally();
-  const std::vector<std::string> expected = {"status Dice:0 Total:0: Times:0",
-                                             "width 1 0",
-                                             "width 2 0",
-                                             "width 3 0",
-                                             "width 4 0",
-                                             "width 5 0",
-                                             "width 6 0"};
-  EXPECT_EQ(d.surface.writes, expected);
+  EXPECT_EQ(d.surface.writes, kResetWrites);
 }
 
 }  // namespace
