@@ -136,8 +136,8 @@ Bar BarOfByRounding(std::int64_t count, std::int64_t total) {
 }  // namespace detail
 
 // The two roundings move share × 500 by less than 500 × 2^-63 < 2^-54 from the exact quotient
-// X = 500 count / total. Unless X is a whole number, it lies at least 1 / total from one, so
-// for totals up to 2^54 truncation gives floor(X) whatever the rounding did: one integer
+// X = 500 count / total. Unless X is a whole number, it lies at least 1 / total away from any,
+// so for totals up to 2^54 truncation gives floor(X) whatever the rounding did: one integer
 // division. The percent is then floor(X / 5), since 100 count / total = X / 5 and X, not being
 // whole, makes that no whole number either. Only where X is whole can the rounding land just
 // below it (53 of 100 shows 52 %), and there the rounding itself decides.
