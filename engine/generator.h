@@ -44,8 +44,8 @@ class MersenneTwister {
 
   std::array<std::uint32_t, kStateSize> MTState{};
   std::array<std::uint32_t, kStateSize> tempered_{};  // MTState tempered, word for word
-  // Unsigned and full width: with a signed 32-bit index every draw paid for widening it, a
-  // third of the cost of a draw.
+  // Unsigned and full width: with a signed 32-bit index, widened on every draw, a draw took
+  // three times as long.
   std::size_t MTIndex = kNeverSeeded;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/generator.h"
 #include "engine/tally.h"
 #include "tests/test_program.h"
+#include "tests/window_model.h"
 #include "window/buffered_surface.h"
 #include "window/color_label.h"
 #include "window/colors.h"
@@ -27,35 +28,6 @@ struct Program : TestProgram {
   Program() : TestProgram(kStartSeed) {}
 };
 
-// Counts kept apart from the program: its own generator seeded alike and its own arithmetic.
-struct Expected {
-  Expected() { generator.SeedGenerator(kStartSeed); }
-
-  void Roll(int times) {
-    for (int i = 0; i < times; ++i) {
-      lastFace = static_cast<int>(generator.NextRandom() % 6U) + 1;
-      ++counts[static_cast<std::size_t>(lastFace - 1)];
-      ++total;
-    }
-  }
-  void Reset() {
-    counts = {};
-    total = 0;
-  }
-  std::int64_t Count(int face) const { return counts[static_cast<std::size_t>(face - 1)]; }
-  QString StatusLine() const {
-    return QStringLiteral("Dice:%1 Total:%2: Times:%3")
-        .arg(lastFace)
-        .arg(total)
-        .arg(Count(lastFace));
-  }
-
-  dice::MersenneTwister generator;
-  std::array<std::int64_t, kFaces> counts{};
-  std::int64_t total = 0;
-  int lastFace = 0;
-};
-
 const std::array<QColor, kFaces> kBarColors = {QColor(255, 0, 0),     QColor(166, 202, 240),
                                                QColor(185, 209, 234), QColor(255, 255, 0),
                                                QColor(0, 255, 0),     QColor(128, 0, 128)};
@@ -69,10 +41,10 @@ QColor PixelAt(const QImage& image, int x, int y) {
 
 int BarRow(int face) { return 56 + 16 * (face - 1) + 5; }
 
-void CheckLabels(const Program& p, const Expected& e) {
+void CheckLabels(const Program& p, const WindowModel& e) {
   QCOMPARE(p.Label(1)->text(), e.StatusLine());
   for (int face = 1; face <= kFaces; ++face) {
-    const dice::Bar bar = dice::BarOf(e.Count(face), e.total);
+    const dice::Bar bar = dice::BarOf(e.Count(face), e.Total());
     QCOMPARE(p.Bar(face)->width(), bar.width);
     QCOMPARE(p.Bar(face)->text(), QStringLiteral("%1%").arg(bar.percent));
   }
@@ -123,7 +95,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(int, times);
     Program p;
-    Expected e;
+    WindowModel e(kStartSeed);
     QCOMPARE(p.Button(button)->text(), caption);
     for (int click = 0; click < 3; ++click) {
       p.Click(button);
@@ -132,7 +104,7 @@ class MainWindowTest : public QObject {
       if (QTest::currentTestFailed()) {
         return;
       }
-      QCOMPARE(p.tally.RollTotal(), e.total);
+      QCOMPARE(p.tally.RollTotal(), e.Total());
     }
     int widths = 0;
     for (int face = 1; face <= kFaces; ++face) {
@@ -143,7 +115,7 @@ class MainWindowTest : public QObject {
 
   void resetZeroesTheBarsAndKeepsTheSequence() {
     Program p;
-    Expected e;
+    WindowModel e(kStartSeed);
     p.Click(3);
     e.Roll(100);
     QStringList texts;
@@ -307,7 +279,7 @@ class MainWindowTest : public QObject {
   void accessibleNamesAndDescriptions() {
     Program p;
     p.Click(2);
-    Expected e;
+    WindowModel e(kStartSeed);
     e.Roll(10);
     for (int face = 1; face <= kFaces; ++face) {
       QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(p.Bar(face));
