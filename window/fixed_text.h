@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +10,8 @@
 namespace dice {
 
 // A short text built in place, so that the display formats every roll without touching the heap.
-// Appending past the capacity is a programming error: callers size it for their longest text.
+// Appending past the capacity is a programming error, asserted: callers size it for their
+// longest text. Without assertions such a text is cut off at the capacity.
 template <std::size_t Capacity>
 class FixedText {
  public:
@@ -23,16 +25,15 @@ class FixedText {
   ~FixedText() = default;
 
   FixedText& operator<<(std::string_view piece) {
-    const std::size_t room = Capacity - size_;
-    const std::size_t n = piece.size() < room ? piece.size() : room;
-    piece.copy(chars_.data() + size_, n);
-    size_ += n;
+    assert(piece.size() <= Capacity - size_);
+    size_ += piece.copy(chars_.data() + size_, Capacity - size_);
     return *this;
   }
 
   FixedText& operator<<(std::int64_t number) {
     const auto [end, error] =
         std::to_chars(chars_.data() + size_, chars_.data() + Capacity, number);
+    assert(error == std::errc{});
     if (error == std::errc{}) {
       size_ = static_cast<std::size_t>(end - chars_.data());
     }

@@ -30,22 +30,5 @@ namespace detail {
 // for the shortcut BarOf takes where it can.
 Bar BarOfByRounding(std::int64_t count, std::int64_t total);
 
-// An unsigned 128-bit number as two 64-bit halves.
-struct Wide {
-  std::uint64_t high;
-  std::uint64_t low;
-};
-
-struct Division {
-  std::uint64_t quotient;
-  std::uint64_t remainder;
-};
-
-// `dividend` / `divisor` for dividend.high < divisor, so that the quotient fits in 64 bits: the
-// compiler's 128-bit integers where it has them, otherwise DivideWidePortable.
-Division DivideWide(Wide dividend, std::uint64_t divisor);
-// The same in standard C++: Knuth's long division in 32-bit digits.
-Division DivideWidePortable(Wide dividend, std::uint64_t divisor);
-
 }  // namespace detail
 }  // namespace dice
