@@ -4,6 +4,8 @@
 #include <random>
 #include <utility>
 
+#include "engine/generator.h"
+
 namespace dice {
 
 std::uint32_t DrawStartSeed(std::uint64_t timeOfDay) {

@@ -1,35 +1,16 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
-#include "engine/generator.h"
+#include "engine/die.h"
+#include "engine/display_operations.h"
 
 namespace dice {
 
-class Tally;
-
-inline constexpr int kFaces = 6;
-
-// What the tally has shown after every change. The display reads the tally it is handed.
-class DisplayOperations {
- public:
-  virtual ~DisplayOperations() = default;
-  // `face` (1..6) was just rolled and is already counted.
-  virtual void ShowRoll(const Tally& tally, int face) = 0;
-  // The counts were just zeroed.
-  virtual void ShowReset(const Tally& tally) = 0;
-
- protected:
-  DisplayOperations() = default;
-  DisplayOperations(const DisplayOperations&) = default;
-  DisplayOperations& operator=(const DisplayOperations&) = default;
-};
-
-// The face (1..6) of a generator word: its remainder modulo 6, plus one. Words are not rejected,
-// so faces 1 to 4 each own one more of the 2^32 words than faces 5 and 6.
-constexpr int FaceOfWord(std::uint32_t word) { return static_cast<int>(word % kFaces) + 1; }
+class MersenneTwister;
 
 // The start-up seed, 0..999, drawn by a standard-library generator seeded with `timeOfDay`.
 std::uint32_t DrawStartSeed(std::uint64_t timeOfDay);

@@ -7,6 +7,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/generator.h"
+
 namespace dice {
 namespace {
 
@@ -132,7 +134,11 @@ TEST(Tally, ResetZeroesTheCountsButNotTheSequence) {
   s.tally.RollDie();
   EXPECT_EQ(s.tally.RollTotal(), 1);
   EXPECT_EQ(s.tally.FaceCount(s.display.rolls.back().face), 1);
-  EXPECT_EQ(s.display.Faces(), ExpectedFaces(99U, 701));
+  // Enough rolls after the reset that a generator started afresh could not match them by chance.
+  for (int i = 1; i < 40; ++i) {
+    s.tally.RollDie();
+  }
+  EXPECT_EQ(s.display.Faces(), ExpectedFaces(99U, 740));
 }
 
 TEST(Tally, SameStartSeedRollsTheSameFaces) {
@@ -156,7 +162,19 @@ TEST(StartSeed, StaysWithin0To999AndFollowsTheClock) {
     seeds.insert(seed);
   }
   EXPECT_EQ(seeds.size(), 1000U);  // every seed turns up
-  EXPECT_LE(TimeOfDayStartSeed(), 999U);
+}
+
+// The clock's own reading, not a coarse one: start-ups a few microseconds apart already draw
+// different seeds. 50 draws from 1000 seeds repeat about one seed; a clock read in seconds or
+// hours would repeat nearly all of them.
+TEST(StartSeed, TimeOfDaySeedChangesWithinMicroseconds) {
+  std::set<std::uint32_t> seeds;
+  for (int start = 0; start < 50; ++start) {
+    const std::uint32_t seed = TimeOfDayStartSeed();
+    ASSERT_LE(seed, 999U);
+    seeds.insert(seed);
+  }
+  EXPECT_GE(seeds.size(), 40U);
 }
 
 }  // namespace
