@@ -13,7 +13,6 @@
 #include "bench/first_frame.h"
 #include "engine/generator.h"
 #include "engine/tally.h"
-#include "window/buffered_surface.h"
 #include "window/display.h"
 #include "window/main_window.h"
 
@@ -23,18 +22,10 @@ namespace {
 constexpr std::uint32_t kSeed = 2026U;
 std::uint32_t FixedSeed() { return kSeed; }
 
-struct Program {
-  MersenneTwister generator;
-  BufferedSurface surface;
-  TallyDisplay display{surface};
-  Tally tally{generator, display, FixedSeed};
-  TForm1 form{tally, surface};
-};
-
 // "1000回" on the real window, from the click until its labels hold the result.
 void Click1000(benchmark::State& state) {
-  Program p;
-  auto* button = p.form.findChild<QPushButton*>(QStringLiteral("Button4"));
+  TForm1 form(FixedSeed);
+  auto* button = form.findChild<QPushButton*>(QStringLiteral("Button4"));
   for (auto _ : state) {
     QTest::mouseClick(button, Qt::LeftButton);
   }
@@ -59,6 +50,10 @@ class LabelSurface final : public DisplaySurface {
   void SetBarText(int face, std::string_view text) override {
     Bar(face)->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
   }
+  void SetBarDescription(int face, std::string_view text) override {
+    Bar(face)->setAccessibleDescription(
+        QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  }
 
  private:
   QLabel* Bar(int face) const { return bars_.at(static_cast<std::size_t>(face - 1)); }
@@ -67,10 +62,11 @@ class LabelSurface final : public DisplaySurface {
 };
 
 void Click1000WritingLabelsPerRoll(benchmark::State& state) {
-  Program p;
-  LabelSurface labels(p.form);
+  TForm1 form(FixedSeed);
+  LabelSurface labels(form);
   TallyDisplay display(labels);
-  Tally tally(p.generator, display, FixedSeed);
+  MersenneTwister generator;
+  Tally tally(generator, display, FixedSeed);
   QPushButton button;
   QObject::connect(&button, &QPushButton::clicked, [&tally] {
     for (int roll = 0; roll < 1000; ++roll) {
@@ -92,13 +88,13 @@ void FirstFrame(benchmark::State& state) {
   std::int64_t bare = 0;
   bool oursFirst = true;
   for (auto _ : state) {
-    std::unique_ptr<Program> program;
+    std::unique_ptr<TForm1> program;
     std::unique_ptr<QWidget> window;
     for (int turn = 0; turn < 2; ++turn) {
       timer.start();
       if ((turn == 0) == oursFirst) {
-        program = std::make_unique<Program>();
-        ShowFirstFrame(program->form);
+        program = std::make_unique<TForm1>(FixedSeed);
+        ShowFirstFrame(*program);
         ours += timer.nsecsElapsed();
       } else {
         window = MakeBareWindow();

@@ -37,7 +37,8 @@ TEST(PercentText, IsTheWholePercentAndThePercentSign) {
   }
 }
 
-// Every write, in order, as text: "status Dice:...", "width 3 166", "text 3 33%".
+// Every write, in order, as text: "status Dice:...", "width 3 166", "text 3 33%",
+// "description 3 33%, 1 of 3 rolls".
 class RecordingSurface final : public DisplaySurface {
  public:
   void SetStatusText(std::string_view text) override {
@@ -48,6 +49,9 @@ class RecordingSurface final : public DisplaySurface {
   }
   void SetBarText(int face, std::string_view text) override {
     writes.push_back("text " + std::to_string(face) + " " + std::string(text));
+  }
+  void SetBarDescription(int face, std::string_view text) override {
+    writes.push_back("description " + std::to_string(face) + " " + std::string(text));
   }
   std::vector<std::string> writes;
 };
@@ -60,14 +64,13 @@ struct DisplayedTally {
   Tally tally{generator, display, [] { return 314U; }};
 };
 
-// After a reset: the status line names no face, every bar is emptied, no text is touched.
-const std::vector<std::string> kResetWrites = {"status Dice:0 Total:0: Times:0",
-                                               "width 1 0",
-                                               "width 2 0",
-                                               "width 3 0",
-                                               "width 4 0",
-                                               "width 5 0",
-                                               "width 6 0"};
+// After a reset: the status line names no face, every bar is emptied and described as having no
+// rolls, no text is touched.
+const std::vector<std::string> kResetWrites = {
+    "status Dice:0 Total:0: Times:0", "width 1 0", "description 1 no rolls", "width 2 0",
+    "description 2 no rolls",         "width 3 0", "description 3 no rolls", "width 4 0",
+    "description 4 no rolls",         "width 5 0", "description 5 no rolls", "width 6 0",
+    "description 6 no rolls"};
 
 TEST(TallyDisplay, StartShowsTheResetLineAndEmptyBars) {
   DisplayedTally d;
@@ -87,6 +90,8 @@ TEST(TallyDisplay, FirstRollFillsTheRolledFacesBarOnly) {
     const bool rolled = f == face;
     expected.push_back("width " + std::to_string(f) + (rolled ? " 500" : " 0"));
     expected.push_back("text " + std::to_string(f) + (rolled ? " 100%" : " 0%"));
+    expected.push_back("description " + std::to_string(f) +
+                       (rolled ? " 100%, 1 of 1 rolls" : " 0%, 0 of 1 rolls"));
   }
   EXPECT_EQ(d.surface.writes, expected);
 }
@@ -96,14 +101,18 @@ TEST(TallyDisplay, EveryRollRewritesAllBarsFromTheCounts) {
   for (int roll = 1; roll <= 600; ++roll) {
     d.surface.writes.clear();
     d.tally.RollDie();
-    ASSERT_EQ(d.surface.writes.size(), 13U);
+    ASSERT_EQ(d.surface.writes.size(), 19U);
     for (int f = 1; f <= kFaces; ++f) {
-      const Bar bar = BarOf(d.tally.FaceCount(f), roll);
-      const auto at = static_cast<std::size_t>(2 * f - 1);
+      const std::int64_t count = d.tally.FaceCount(f);
+      const Bar bar = BarOf(count, roll);
+      const std::string percent = std::to_string(bar.percent) + "%";
+      const auto at = static_cast<std::size_t>(3 * f - 2);
       EXPECT_EQ(d.surface.writes[at],
                 "width " + std::to_string(f) + " " + std::to_string(bar.width));
-      EXPECT_EQ(d.surface.writes[at + 1],
-                "text " + std::to_string(f) + " " + std::to_string(bar.percent) + "%");
+      EXPECT_EQ(d.surface.writes[at + 1], "text " + std::to_string(f) + " " + percent);
+      EXPECT_EQ(d.surface.writes[at + 2], "description " + std::to_string(f) + " " + percent +
+                                              ", " + std::to_string(count) + " of " +
+                                              std::to_string(roll) + " rolls");
     }
   }
 }

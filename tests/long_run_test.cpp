@@ -22,6 +22,7 @@ class CheckingSurface final : public DisplaySurface {
     widths[static_cast<std::size_t>(face - 1)] = width;
   }
   void SetBarText(int /*face*/, std::string_view /*text*/) override {}
+  void SetBarDescription(int /*face*/, std::string_view /*text*/) override {}
 
   bool BarsAreSound() const {
     int sum = 0;

@@ -1,22 +1,22 @@
 #include "window/main_window.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontInfo>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 
-#include "engine/generator.h"
+#include "engine/die.h"
 #include "engine/tally.h"
 #include "tests/test_program.h"
 #include "tests/window_model.h"
-#include "window/buffered_surface.h"
 #include "window/color_label.h"
-#include "window/colors.h"
-#include "window/display.h"
 #include "window/share.h"
 
 namespace {
@@ -28,6 +28,12 @@ struct Program : TestProgram {
   Program() : TestProgram(kStartSeed) {}
 };
 
+// The desktop's colours for this test: every role the window uses differs from the others and
+// from black, so that a label drawn in the wrong one shows.
+const QColor kButtonFace(222, 214, 190);
+const QColor kWindowBackground(60, 90, 120);
+const QColor kWindowText(30, 60, 150);
+
 const std::array<QColor, kFaces> kBarColors = {QColor(255, 0, 0),     QColor(166, 202, 240),
                                                QColor(185, 209, 234), QColor(255, 255, 0),
                                                QColor(0, 255, 0),     QColor(128, 0, 128)};
@@ -37,6 +43,32 @@ const QColor kSilver(192, 192, 192);
 QColor PixelAt(const QImage& image, int x, int y) {
   const qreal ratio = image.devicePixelRatio();
   return image.pixelColor(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio));
+}
+
+// Whether text in `ink` is drawn somewhere in `area` over `background`: some pixel there is the
+// two blended, at least half ink. Glyph edges are smoothed, so few pixels are pure ink.
+bool ShowsInk(const QImage& image, QRect area, const QColor& background, const QColor& ink) {
+  const std::array<int, 3> from = {background.red(), background.green(), background.blue()};
+  const std::array<int, 3> to = {ink.red(), ink.green(), ink.blue()};
+  std::size_t widest = 0;  // the channel in which ink and background differ most
+  for (std::size_t c = 1; c < 3; ++c) {
+    widest = std::abs(to[c] - from[c]) > std::abs(to[widest] - from[widest]) ? c : widest;
+  }
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor pixel = PixelAt(image, x, y);
+      const std::array<int, 3> at = {pixel.red(), pixel.green(), pixel.blue()};
+      const double share = double(at[widest] - from[widest]) / (to[widest] - from[widest]);
+      bool blended = share >= 0.5;
+      for (std::size_t c = 0; c < 3 && blended; ++c) {
+        blended = std::abs(at[c] - (from[c] + share * (to[c] - from[c]))) <= 16;
+      }
+      if (blended) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 int BarRow(int face) { return 56 + 16 * (face - 1) + 5; }
@@ -52,10 +84,41 @@ void CheckLabels(const Program& p, const WindowModel& e) {
 
 }  // namespace
 
+// Counts, per widget, the paints and the resizes it receives.
+class WidgetEvents final : public QObject {
+ public:
+  explicit WidgetEvents(const QList<QWidget*>& widgets) {
+    for (QWidget* widget : widgets) {
+      widget->installEventFilter(this);
+    }
+  }
+
+  QHash<const QObject*, int> paints;
+  QHash<const QObject*, int> resizes;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++paints[watched];
+    } else if (event->type() == QEvent::Resize) {
+      ++resizes[watched];
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Button, kButtonFace);
+    palette.setColor(QPalette::Window, kWindowBackground);
+    palette.setColor(QPalette::WindowText, kWindowText);
+    QApplication::setPalette(palette);
+  }
+
   void firstDisplayShowsTheResetState() {
     Program p;
     QCOMPARE(p.Label(1)->text(), QStringLiteral("Dice:0 Total:0: Times:0"));
@@ -104,7 +167,7 @@ class MainWindowTest : public QObject {
       if (QTest::currentTestFailed()) {
         return;
       }
-      QCOMPARE(p.tally.RollTotal(), e.Total());
+      QCOMPARE(p.tally().RollTotal(), e.Total());
     }
     int widths = 0;
     for (int face = 1; face <= kFaces; ++face) {
@@ -173,10 +236,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(p.form.windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(p.form.size(), QSize(549, 377));  // no frame on this platform
     QCOMPARE(p.form.pos(), QPoint(238, 223));
-    QCOMPARE(p.form.palette().color(p.form.backgroundRole()),
-             dice::ColorOf(dice::NamedColor::clBtnFace));
-    QCOMPARE(p.form.palette().color(p.form.foregroundRole()),
-             dice::ColorOf(dice::NamedColor::clWindowText));
+    QCOMPARE(p.form.palette().color(p.form.backgroundRole()), kButtonFace);
+    QCOMPARE(p.form.palette().color(p.form.foregroundRole()), kWindowText);
 
     // Creation order: the chart first, so that everything else is drawn over it.
     const QStringList order = {"Label2",  "Label1",  "Label3", "Label4",  "Label5",
@@ -193,11 +254,10 @@ class MainWindowTest : public QObject {
     const auto look = [&p](int label) { return static_cast<ColorLabel*>(p.Label(label)); };
     QCOMPARE(look(2)->Color(), std::optional(kSilver));
     QCOMPARE(look(1)->Color(), std::nullopt);
-    const QColor windowText = dice::ColorOf(dice::NamedColor::clWindowText);
-    QCOMPARE(look(1)->FontColor(), windowText);
-    QCOMPARE(look(2)->FontColor(), windowText);
-    const std::array<QColor, kFaces> fontColors = {Qt::white, Qt::white,  Qt::white,
-                                                   Qt::black, windowText, Qt::white};
+    QCOMPARE(look(1)->FontColor(), kWindowText);
+    QCOMPARE(look(2)->FontColor(), kWindowText);
+    const std::array<QColor, kFaces> fontColors = {Qt::white, Qt::white,   Qt::white,
+                                                   Qt::black, kWindowText, Qt::white};
     for (int face = 1; face <= kFaces; ++face) {
       QLabel* bar = p.Bar(face);
       QCOMPARE(bar->pos(), QPoint(8, 56 + 16 * (face - 1)));
@@ -213,9 +273,12 @@ class MainWindowTest : public QObject {
                  {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "VL PGothic", "Noto Sans CJK JP"})
                  .contains(font.family()),
              qPrintable(font.family()));
-    QCOMPARE(font.pixelSize(), 12);
-    QVERIFY(!font.bold() && !font.italic());
-    QCOMPARE(QFontInfo(p.Bar(1)->font()).family(), font.family());
+    for (int label = 1; label <= 8; ++label) {
+      const QFontInfo labelFont(p.Label(label)->font());
+      QCOMPARE(labelFont.family(), font.family());
+      QCOMPARE(labelFont.pixelSize(), 12);
+      QVERIFY(!labelFont.bold() && !labelFont.italic());
+    }
 
     for (int button = 1; button <= 4; ++button) {
       QCOMPARE(p.Button(button)->nextInFocusChain(), p.Button(button + 1));
@@ -230,11 +293,11 @@ class MainWindowTest : public QObject {
     QTest::keyClick(&p.form, Qt::Key_Tab);  // wraps around to "１回"
     QCOMPARE(QApplication::focusWidget(), p.Button(1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(p.tally.RollTotal(), 1);
+    QCOMPARE(p.tally().RollTotal(), 1);
     QTest::keyClick(&p.form, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), p.Button(2));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(p.tally.RollTotal(), 11);
+    QCOMPARE(p.tally().RollTotal(), 11);
   }
 
   // The right end of every bar in its own colour, the chart's silver just past it.
@@ -249,12 +312,41 @@ class MainWindowTest : public QObject {
                kBarColors[static_cast<std::size_t>(face - 1)]);
       QCOMPARE(PixelAt(image, 8 + width, BarRow(face)), kSilver);
     }
+    // The form in the desktop's button face; the status line's text, and bar 5's, in its window
+    // text colour.
+    QCOMPARE(PixelAt(image, 530, 200), kButtonFace);
+    QVERIFY(ShowsInk(image, p.Label(1)->geometry(), kButtonFace, kWindowText));
+    QVERIFY(ShowsInk(image, p.Bar(5)->geometry(), kBarColors[4], kWindowText));
+    QVERIFY(!ShowsInk(image, p.Bar(5)->geometry(), kBarColors[4], Qt::black));
+
     p.Click(5);
     const QImage reset = p.form.grab().toImage();
     for (int face = 1; face <= kFaces; ++face) {
       for (int x = 8; x < 508; x += 7) {
         QCOMPARE(PixelAt(reset, x, BarRow(face)), kSilver);
       }
+    }
+  }
+
+  // A batch writes the labels once, after its last roll, and the window repaints once.
+  void aBatchUpdatesTheLabelsOnce() {
+    Program p;
+    p.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+    QCoreApplication::processEvents();
+    QList<QWidget*> labels = {p.Label(1)};
+    for (int face = 1; face <= kFaces; ++face) {
+      labels << p.Bar(face);
+    }
+    WidgetEvents events(labels);
+    p.Click(4);
+    QTRY_COMPARE(events.paints.value(p.Label(1)), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(p.tally().RollTotal(), 1000);
+    for (const QWidget* label : labels) {
+      const QString name = label->objectName();
+      QVERIFY2(events.paints.value(label) <= 1, qPrintable(name));
+      QVERIFY2(events.resizes.value(label) == 1, qPrintable(name));
     }
   }
 
@@ -270,10 +362,10 @@ class MainWindowTest : public QObject {
     const int row = static_cast<int>((BarRow(face) + 0.5) * ratio);
     const QColor color = kBarColors[static_cast<std::size_t>(face - 1)];
     QCOMPARE(image.pixelColor(chartEnd - 1, row), color);
-    QCOMPARE(image.pixelColor(chartEnd, row), p.form.palette().color(p.form.backgroundRole()));
+    QCOMPARE(image.pixelColor(chartEnd, row), kButtonFace);
     const int chartRow = static_cast<int>(230 * ratio);
     QCOMPARE(image.pixelColor(chartEnd - 1, chartRow), kSilver);
-    QCOMPARE(image.pixelColor(chartEnd, chartRow), p.form.palette().color(p.form.backgroundRole()));
+    QCOMPARE(image.pixelColor(chartEnd, chartRow), kButtonFace);
   }
 
   void accessibleNamesAndDescriptions() {

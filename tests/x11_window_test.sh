@@ -5,10 +5,18 @@ set -euo pipefail
 program=$1
 
 work=$(mktemp -d)
+# Stops what this script started, by PID, whether or not it is still running.
+stop() {
+  local pid
+  for pid in "$@"; do
+    if [ -n "$pid" ]; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+}
 cleanup() {
-  [ -n "${app:-}" ] && kill "$app" 2>/dev/null
-  [ -n "${manager:-}" ] && kill "$manager" 2>/dev/null
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  stop "${app:-}" "${manager:-}" "${xvfb:-}"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -18,6 +26,8 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 export XDG_RUNTIME_DIR=$work
+# No session bus: the program must not start one of its own, which would outlive the test.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 
 "$program" 2>"$work/program.log" &
 app=$!
@@ -148,8 +158,31 @@ xdotool mousemove --window "$window" $((280 + 37)) 276 click --repeat 10 --delay
 check "a burst of clicks ends with exactly seven rolls after its reset" seven_rolls
 kill -0 "$app"
 
+# The program seeds itself from the time of day: three starts, a thousand rolls each, do not all
+# show the same bars. (Three starts draw the same one of 1000 seeds once in a million.)
+start() {
+  stop "${app:-}"
+  "$program" 2>"$work/program.log" &
+  app=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name '^Form1$' | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+starts=()
+for _ in 1 2 3; do
+  start
+  click 280
+  check "a thousand rolls after a start" six_even_bars
+  starts+=("$(bar_widths)")
+done
+printf 'bars after each start: %s\n' "${starts[@]}"
+if [ "${starts[0]}" = "${starts[1]}" ] && [ "${starts[1]}" = "${starts[2]}" ]; then
+  echo "FAILED: three starts rolled the same sequence" >&2
+  exit 1
+fi
+echo "ok: each start rolls a sequence of its own"
+
 # Under a window manager the frame is part of the layout's outer size: 549 x 377 at 238, 223.
-kill "$app"
+stop "$app"
 openbox >/dev/null 2>&1 &
 manager=$!
 sleep 1

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
-#include "engine/tally.h"
+#include "engine/die.h"
 #include "window/display.h"
 #include "window/fixed_text.h"
 
@@ -15,11 +16,19 @@ namespace dice {
 // when the batch is done, which costs the same whether the batch had one roll or a thousand.
 class BufferedSurface final : public DisplaySurface {
  public:
+  // One bar as the display last wrote it.
+  struct ShownBar {
+    int width = 0;
+    FixedText<4> text;  // "100%" at the most
+    BarDescriptionText description;
+  };
+
   // Which elements were written since the window last took them.
   struct Written {
     bool status = false;
     std::array<bool, kFaces> width{};
     std::array<bool, kFaces> text{};
+    std::array<bool, kFaces> description{};
   };
 
   void SetStatusText(std::string_view text) override {
@@ -34,24 +43,22 @@ class BufferedSurface final : public DisplaySurface {
     bars_[Index(face)].text.Assign(text);
     written_.text[Index(face)] = true;
   }
+  void SetBarDescription(int face, std::string_view text) override {
+    bars_[Index(face)].description.Assign(text);
+    written_.description[Index(face)] = true;
+  }
 
   std::string_view StatusText() const { return status_.view(); }
-  int BarWidth(int face) const { return bars_[Index(face)].width; }
-  std::string_view BarText(int face) const { return bars_[Index(face)].text.view(); }
+  const ShownBar& BarOfFace(int face) const { return bars_[Index(face)]; }
 
   // The elements written since the last call, which starts afresh.
   Written TakeWritten() { return std::exchange(written_, {}); }
 
  private:
-  struct BarState {
-    int width = 0;
-    FixedText<4> text;  // "100%" at the most
-  };
-
   static std::size_t Index(int face) { return static_cast<std::size_t>(face - 1); }
 
-  dice::StatusText status_;
-  std::array<BarState, kFaces> bars_{};
+  StatusLineText status_;
+  std::array<ShownBar, kFaces> bars_{};
   Written written_;
 };
 

@@ -5,10 +5,13 @@
 #include <cassert>
 #include <cstddef>
 
+#include "engine/die.h"
+#include "engine/tally.h"
+
 namespace dice {
 
-StatusText FormatStatusLine(int face, std::int64_t total, std::int64_t faceCount) {
-  StatusText text;
+StatusLineText FormatStatusLine(int face, std::int64_t total, std::int64_t faceCount) {
+  StatusLineText text;
   text << "Dice:" << face << " Total:" << total << ":"
        << " Times:" << faceCount;
   return text;
@@ -49,10 +52,18 @@ std::string_view PercentText(int percent) {
 void TallyDisplay::ShowRoll(const Tally& tally, int face) {
   const std::int64_t total = tally.RollTotal();
   surface_.SetStatusText(FormatStatusLine(face, total, tally.FaceCount(face)).view());
+  // Every description ends in the same " of <total> rolls".
+  FixedText<32> ofTotal;
+  ofTotal << " of " << total << " rolls";
   for (int f = 1; f <= kFaces; ++f) {
-    const Bar bar = BarOf(tally.FaceCount(f), total);
+    const std::int64_t count = tally.FaceCount(f);
+    const Bar bar = BarOf(count, total);
+    const std::string_view percent = PercentText(bar.percent);
     surface_.SetBarWidth(f, bar.width);
-    surface_.SetBarText(f, PercentText(bar.percent));
+    surface_.SetBarText(f, percent);
+    BarDescriptionText description;
+    description << percent << ", " << count << ofTotal.view();
+    surface_.SetBarDescription(f, description.view());
   }
 }
 
@@ -61,6 +72,7 @@ void TallyDisplay::ShowReset(const Tally& tally) {
   surface_.SetStatusText(FormatStatusLine(kNoFace, tally.RollTotal(), 0).view());
   for (int f = 1; f <= kFaces; ++f) {
     surface_.SetBarWidth(f, 0);
+    surface_.SetBarDescription(f, "no rolls");
   }
 }
 

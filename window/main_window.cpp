@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "window/color_label.h"
 #include "window/colors.h"
@@ -57,15 +58,17 @@ QPushButton* AddButton(QWidget* form, const char* name, int left, const QString&
 
 }  // namespace
 
-TForm1::TForm1(dice::Tally& tally, dice::BufferedSurface& surface, QWidget* parent)
-    : QWidget(parent), tally_(tally), surface_(surface) {
+TForm1::TForm1(dice::StartSeedSource startSeed, QWidget* parent)
+    : QWidget(parent), tally_(generator_, display_, std::move(startSeed)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
   setFont(WindowFont());
   // The form is drawn in the desktop's button face with its window text, as the palette's own
-  // roles; a palette of its own would cost a third of the time to the first frame.
+  // roles; a palette of its own would cost a third of the time to the first frame. A window
+  // that does not fill its own background is painted in the palette's Window role instead.
   setBackgroundRole(QPalette::Button);
   setForegroundRole(QPalette::WindowText);
+  setAutoFillBackground(true);
   move(kPosition);
   resize(kOuterSize);
 
@@ -102,13 +105,13 @@ TForm1::TForm1(dice::Tally& tally, dice::BufferedSurface& surface, QWidget* pare
   setTabOrder(Button3, Button4);
   setTabOrder(Button4, Button5);
 
-  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-  connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-  connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+  Answer(Button1, &TForm1::Button1Click);
+  Answer(Button2, &TForm1::Button2Click);
+  Answer(Button3, &TForm1::Button3Click);
+  Answer(Button4, &TForm1::Button4Click);
+  Answer(Button5, &TForm1::Button5Click);
 
-  FormCreate();
+  Handle(&TForm1::FormCreate);
 }
 
 bool TForm1::event(QEvent* event) {
@@ -126,50 +129,46 @@ bool TForm1::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void TForm1::FormCreate() {
-  tally_.StartTally();
+void TForm1::Answer(QPushButton* button, Handler handler) {
+  connect(button, &QPushButton::clicked, this, [this, handler] { Handle(handler); });
+}
+
+void TForm1::Handle(Handler handler) {
+  (this->*handler)();
   ShowSurface();
 }
 
-void TForm1::Button1Click() { RollDie(1); }
-void TForm1::Button2Click() { RollDie(10); }
-void TForm1::Button3Click() { RollDie(100); }
-void TForm1::Button4Click() { RollDie(1000); }
+void TForm1::FormCreate() { tally_.StartTally(); }
+void TForm1::Button1Click() { RollTimes(1); }
+void TForm1::Button2Click() { RollTimes(10); }
+void TForm1::Button3Click() { RollTimes(100); }
+void TForm1::Button4Click() { RollTimes(1000); }
+void TForm1::Button5Click() { tally_.ResetTally(); }
 
-void TForm1::Button5Click() {
-  tally_.ResetTally();
-  ShowSurface();
-}
-
-void TForm1::RollDie(int times) {
+void TForm1::RollTimes(int times) {
   for (int i = 0; i < times; ++i) {
     tally_.RollDie();
   }
-  ShowSurface();
 }
 
+// Copies only what was written: a reset leaves the bar texts as they were.
 void TForm1::ShowSurface() {
   const dice::BufferedSurface::Written written = surface_.TakeWritten();
   if (written.status) {
     Label1->setText(Latin1(surface_.StatusText()));
     Label1->resize(Label1->sizeHint());
   }
-  const std::int64_t total = tally_.RollTotal();
-  for (int face = 1; face <= dice::kFaces; ++face) {
-    const auto i = static_cast<std::size_t>(face - 1);
+  for (std::size_t i = 0; i < bars_.size(); ++i) {
+    const dice::BufferedSurface::ShownBar& shown = surface_.BarOfFace(static_cast<int>(i) + 1);
     QLabel* bar = bars_[i];
     if (written.width[i]) {
-      bar->resize(surface_.BarWidth(face), kBarHeight);
+      bar->resize(shown.width, kBarHeight);
     }
     if (written.text[i]) {
-      bar->setText(Latin1(surface_.BarText(face)));
+      bar->setText(Latin1(shown.text.view()));
     }
-    if (written.width[i] || written.text[i]) {
-      bar->setAccessibleDescription(
-          total == 0
-              ? QStringLiteral("no rolls")
-              : bar->text() +
-                    QStringLiteral(", %1 of %2 rolls").arg(tally_.FaceCount(face)).arg(total));
+    if (written.description[i]) {
+      bar->setAccessibleDescription(Latin1(shown.description.view()));
     }
   }
 }

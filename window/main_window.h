@@ -3,22 +3,31 @@
 #include <QWidget>
 #include <array>
 
+#include "engine/die.h"
+#include "engine/generator.h"
 #include "engine/tally.h"
 #include "window/buffered_surface.h"
+#include "window/display.h"
 
 class QLabel;
 class QPushButton;
 class QEvent;
 
 // The program's only window: a status line, six share bars over a silver chart, and buttons to
-// roll once, 10, 100 or 1000 times and to reset the counts.
+// roll once, 10, 100 or 1000 times and to reset the counts. It holds the program's one
+// generator and tally, and the display that turns the counts into what its labels show.
 class TForm1 final : public QWidget {
   Q_OBJECT
 
  public:
-  // Builds the window and its controls, then runs FormCreate, so the tally is started and shown
-  // before the window first appears. `surface` is the one the tally's display writes.
-  TForm1(dice::Tally& tally, dice::BufferedSurface& surface, QWidget* parent = nullptr);
+  // Builds the window and its controls, then runs FormCreate, so the tally is started from
+  // `startSeed` and shown before the window first appears. The program's own start-up seed
+  // comes from the time of day; tests hand in a fixed one.
+  explicit TForm1(dice::StartSeedSource startSeed = dice::TimeOfDayStartSeed,
+                  QWidget* parent = nullptr);
+
+  // The counts behind what the window shows.
+  const dice::Tally& Counts() const { return tally_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -32,13 +41,22 @@ class TForm1 final : public QWidget {
   void Button5Click();
 
  private:
-  // Rolls back to back, then shows the state after the last roll: one repaint for a batch.
-  void RollDie(int times);
-  // Copies what the display wrote since the last time into the labels.
+  using Handler = void (TForm1::*)();
+
+  // Runs `handler` whenever `button` is clicked, then shows the result.
+  void Answer(QPushButton* button, Handler handler);
+  // Runs a handler, then copies what the display wrote during it into the labels: one update,
+  // and so one repaint, however many rolls the handler made.
+  void Handle(Handler handler);
+  // Rolls `times` times back to back.
+  void RollTimes(int times);
   void ShowSurface();
 
-  dice::Tally& tally_;
-  dice::BufferedSurface& surface_;
+  // Click -> tally -> display -> surface; the window copies the surface into its labels.
+  dice::MersenneTwister generator_;
+  dice::BufferedSurface surface_;
+  dice::TallyDisplay display_{surface_};
+  dice::Tally tally_;
   bool frameFitted_ = false;  // the outer size once the frame is known
 
   QLabel* Label1;                           // the status line
