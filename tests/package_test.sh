@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Packs the Debian package from the build and checks what is in it and what it declares.
+# Checks the packager's build (script/package, in build-package/): that it registered no test,
+# that it installs, and what its Debian package holds and declares.
 set -euo pipefail
 build=$1
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,9 +16,11 @@ if grep -E '^[EW]:' "$work/appstream" | grep -v 'cid-desktopapp-is-not-rdns'; th
   fail "AppStream metainfo"
 fi
 
-(cd "$build" && cpack --config CPackConfig.cmake -B "$work" >"$work/cpack.log") ||
-  { cat "$work/cpack.log" >&2; fail "cpack"; }
-package=$(ls "$work"/dicetally_*.deb)
+ctest --test-dir "$build" -N | grep -qx 'Total Tests: 0' || fail "the packager's build registered tests"
+cmake --install "$build" --prefix "$work/root" >/dev/null
+[ -x "$work/root/bin/dicetally" ] || fail "cmake --install did not install the program"
+
+package=$(ls "$build"/dicetally_*.deb)
 echo "package: $(basename "$package")"
 
 field() { dpkg-deb --field "$package" "$1"; }
