@@ -25,8 +25,10 @@ void MersenneTwister::Refill() {
   if (MTIndex == kNeverSeeded) {
     SeedGenerator(kDefaultSeed);
   }
-  detail::Twist(MTState);
-  detail::Temper(MTState, tempered_);
+  // Chosen once for the process, on the first block: the CPU does not change under it.
+  static const detail::BlockOperations& operations = detail::ChooseBlockOperations();
+  operations.twist(MTState);
+  operations.temper(MTState, tempered_);
   MTIndex = 0;
 }
 

@@ -1,7 +1,13 @@
 #include "engine/twist.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#ifdef __x86_64__
+#include <immintrin.h>
 #endif
 
 namespace dice::detail {
@@ -104,5 +110,121 @@ void TemperSse2(ConstStateBlock state, StateBlock words) {
 }
 
 #endif
+
+#ifdef __x86_64__
+
+namespace {
+
+[[gnu::target("avx2")]] __m256i Load8(const std::uint32_t* at) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+[[gnu::target("avx2")]] void Store8(std::uint32_t* at, __m256i value) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), value);
+}
+[[gnu::target("avx2")]] __m256i Splat8(std::uint32_t value) {
+  return _mm256_set1_epi32(static_cast<int>(value));
+}
+
+// Twisted() for eight consecutive words at once.
+[[gnu::target("avx2")]] __m256i TwistedEight(__m256i word, __m256i next, __m256i far) {
+  const __m256i y = _mm256_or_si256(_mm256_and_si256(word, Splat8(kUpperMask)),
+                                    _mm256_and_si256(next, Splat8(kLowerMask)));
+  const __m256i odd = _mm256_sub_epi32(_mm256_setzero_si256(), _mm256_and_si256(y, Splat8(1U)));
+  return _mm256_xor_si256(_mm256_xor_si256(far, _mm256_srli_epi32(y, 1)),
+                          _mm256_and_si256(odd, Splat8(kTwistXor)));
+}
+
+}  // namespace
+
+// The SSE2 twist eight words at a time, under the same reasoning.
+[[gnu::target("avx2")]] void TwistAvx2(StateBlock state) {
+  std::uint32_t* const x = state.data();
+  constexpr std::size_t kFirstGroups = kDistance / 8 * 8;  // 224
+  std::size_t i = 0;
+  for (; i < kFirstGroups; i += 8) {
+    Store8(x + i, TwistedEight(Load8(x + i), Load8(x + i + 1), Load8(x + i + kShift)));
+  }
+  for (; i < kDistance; ++i) {
+    x[i] = Twisted(x[i], x[i + 1], x[i + kShift]);
+  }
+  constexpr std::size_t kSecondGroupsEnd = kDistance + (kStateWords - 1 - kDistance) / 8 * 8;
+  for (; i < kSecondGroupsEnd; i += 8) {
+    Store8(x + i, TwistedEight(Load8(x + i), Load8(x + i + 1), Load8(x + i - kDistance)));
+  }
+  for (; i < kStateWords - 1; ++i) {
+    x[i] = Twisted(x[i], x[i + 1], x[i - kDistance]);
+  }
+  x[kStateWords - 1] = Twisted(x[kStateWords - 1], x[0], x[kShift - 1]);
+}
+
+[[gnu::target("avx2")]] void TemperAvx2(ConstStateBlock state, StateBlock words) {
+  static_assert(kStateWords % 8 == 0);
+  for (std::size_t i = 0; i < kStateWords; i += 8) {
+    __m256i y = Load8(state.data() + i);
+    y = _mm256_xor_si256(y, _mm256_srli_epi32(y, 11));
+    y = _mm256_xor_si256(y, _mm256_and_si256(_mm256_slli_epi32(y, 7), Splat8(0x9D2C5680U)));
+    y = _mm256_xor_si256(y, _mm256_and_si256(_mm256_slli_epi32(y, 15), Splat8(0xEFC60000U)));
+    y = _mm256_xor_si256(y, _mm256_srli_epi32(y, 18));
+    Store8(words.data() + i, y);
+  }
+}
+
+#endif
+
+namespace {
+
+constexpr BlockOperations kPlain{"plain", TwistPlain, TemperPlain};
+#ifdef __SSE2__
+constexpr BlockOperations kSse2{"sse2", TwistSse2, TemperSse2};
+#endif
+#ifdef __x86_64__
+constexpr BlockOperations kAvx2{"avx2", TwistAvx2, TemperAvx2};
+#endif
+
+}  // namespace
+
+bool CpuHasAvx2() {
+#ifdef __x86_64__
+  return __builtin_cpu_supports("avx2") != 0;
+#else
+  return false;
+#endif
+}
+
+const BlockOperations* BlockOperationsNamed(std::string_view name) {
+  if (name == kPlain.name) {
+    return &kPlain;
+  }
+#ifdef __SSE2__
+  if (name == kSse2.name) {
+    return &kSse2;
+  }
+#endif
+#ifdef __x86_64__
+  if (name == kAvx2.name && CpuHasAvx2()) {
+    return &kAvx2;
+  }
+#endif
+  return nullptr;
+}
+
+const BlockOperations& ChooseBlockOperations() {
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): read once, before any thread could change it
+  if (const char* forced = std::getenv("DICETALLY_BLOCK_OPERATIONS")) {
+    if (const BlockOperations* named = BlockOperationsNamed(forced)) {
+      return *named;
+    }
+  }
+#ifdef __x86_64__
+  if (CpuHasAvx2()) {
+    return kAvx2;
+  }
+#endif
+#ifdef __SSE2__
+  return kSse2;
+#else
+  return kPlain;
+#endif
+}
 
 }  // namespace dice::detail

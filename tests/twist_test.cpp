@@ -4,7 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
+#include <sstream>
+#include <string_view>
 
 namespace dice::detail {
 namespace {
@@ -20,12 +23,35 @@ Block RandomBlock(std::uint32_t seed) {
   return block;
 }
 
-// The fast block operations against the plain ones on states of every kind, over many twists.
-TEST(Twist, Sse2MatchesPlain) {
-  if (!kHaveSse2) {
-    GTEST_SKIP() << "built without SSE2";
+// The next 624 words of std::mt19937 holding `state` with every word handed out: the twist and
+// tempering of the standard library, as an independent oracle.
+Block StandardWords(const Block& state) {
+  std::stringstream text;
+  for (const std::uint32_t word : state) {
+    text << word << ' ';
   }
-#ifdef __SSE2__
+#ifdef __GLIBCXX__
+  text << kStateWords;  // libstdc++ also reads the position within the state
+#endif
+  std::mt19937 engine;
+  text >> engine;
+  EXPECT_FALSE(text.fail());
+  Block words{};
+  for (std::uint32_t& word : words) {
+    word = static_cast<std::uint32_t>(engine());
+  }
+  return words;
+}
+
+class EveryBlockOperations : public testing::TestWithParam<std::string_view> {};
+
+// Each way of twisting and tempering against the plain loops and against std::mt19937, on states
+// of every kind and over many twists.
+TEST_P(EveryBlockOperations, MatchPlainAndStandard) {
+  const BlockOperations* operations = BlockOperationsNamed(GetParam());
+  if (operations == nullptr) {
+    GTEST_SKIP() << GetParam() << " is not built in or not run by this CPU";
+  }
   for (std::uint32_t seed = 0; seed < 20; ++seed) {
     Block plain = RandomBlock(seed);
     if (seed == 0) {
@@ -36,17 +62,34 @@ TEST(Twist, Sse2MatchesPlain) {
     }
     Block fast = plain;
     for (int round = 0; round < 5; ++round) {
+      const Block standard = StandardWords(plain);
       TwistPlain(plain);
-      TwistSse2(fast);
+      operations->twist(fast);
       ASSERT_EQ(fast, plain) << "seed " << seed << ", round " << round;
       Block plainWords{};
       Block fastWords{};
       TemperPlain(plain, plainWords);
-      TemperSse2(fast, fastWords);
+      operations->temper(fast, fastWords);
       ASSERT_EQ(fastWords, plainWords) << "seed " << seed << ", round " << round;
+      ASSERT_EQ(fastWords, standard) << "seed " << seed << ", round " << round;
     }
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Twist, EveryBlockOperations, testing::Values("plain", "sse2", "avx2"),
+                         [](const auto& row) { return std::string(row.param); });
+
+// The generator runs the operations the environment names, and otherwise the fastest.
+TEST(ChooseBlockOperations, FollowsTheEnvironmentOrTheCpu) {
+  const char* forced = std::getenv("DICETALLY_BLOCK_OPERATIONS");  // NOLINT(concurrency-mt-unsafe)
+  std::string_view expected = CpuHasAvx2() ? "avx2" : "sse2";
+#ifndef __SSE2__
+  expected = "plain";
 #endif
+  if (forced != nullptr && BlockOperationsNamed(forced) != nullptr) {
+    expected = forced;
+  }
+  EXPECT_EQ(ChooseBlockOperations().name, expected);
 }
 
 }  // namespace
