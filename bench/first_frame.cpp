@@ -53,4 +53,10 @@ std::unique_ptr<QWidget> MakeBareWindow() {
   return window;
 }
 
+std::unique_ptr<QWidget> MakeEmptyWindow() {
+  auto window = std::make_unique<QWidget>();
+  window->setGeometry(238, 223, 549, 377);
+  return window;
+}
+
 }  // namespace dice::bench

@@ -12,4 +12,7 @@ void ShowFirstFrame(QWidget& window);
 // 13 child widgets (8 labels, 5 buttons) at the same places, with the same captions and font.
 std::unique_ptr<QWidget> MakeBareWindow();
 
+// A top-level widget of the same size and nothing in it: what any Qt window costs.
+std::unique_ptr<QWidget> MakeEmptyWindow();
+
 }  // namespace dice::bench

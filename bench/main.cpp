@@ -13,14 +13,41 @@ int main(int argc, char* argv[]) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
   }
+  using Target = dice::bench::RatioReporter::Target;
   dice::bench::RatioReporter reporter({
-      {"NextRandom vs std::mt19937 (same words)", "StdMt19937", "NextRandom", "", 3.0, true},
-      {"NextRandom vs boost::random::mt19937", "BoostMt19937", "NextRandom", "", 1.5, true},
-      {"exact shares vs x87 long double", "ExactShares", "ExtendedShares", "", 4.0, false},
-      {"heap allocations per RollDie", "RollDie", "", "allocations_per_roll", 0.0, false},
-      {"\"1000回\" click vs labels written per roll", "Click1000WritingLabelsPerRoll", "Click1000",
-       "", 50.0, true},
-      {"first frame vs a bare window", "FirstFrame", "", "ratio", 1.1, false},
+      {"NextRandom vs std::mt19937 (same words)",
+       "StdMt19937",
+       "NextRandom",
+       "",
+       Target{4.0, true},
+       {}},
+      {"NextRandom vs boost::random::mt19937", "BoostMt19937", "NextRandom", "", Target{1.8, true},
+       Target{1.5, true}},
+      {"exact shares vs x87 long double",
+       "ExactShares",
+       "ExtendedShares",
+       "",
+       Target{4.0, false},
+       {}},
+      {"heap allocations per RollDie",
+       "RollDie",
+       "",
+       "allocations_per_roll",
+       Target{0.0, false},
+       {}},
+      {"\"1000回\" click vs labels written per roll",
+       "Click1000WritingLabelsPerRoll",
+       "Click1000",
+       "",
+       Target{50.0, true},
+       {}},
+      {"first frame vs a window of the same 13 plain Qt widgets",
+       "FirstFrame",
+       "",
+       "ratio",
+       Target{1.1, false},
+       {}},
+      {"first frame vs an empty QWidget", "FirstFrame", "", "empty_ratio", {}, {}},
   });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -1,37 +1,98 @@
 #include "bench/ratio_reporter.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <string>
 
 namespace dice::bench {
 
+namespace {
+
+std::string Describe(const std::optional<RatioReporter::Target>& target) {
+  if (!target) {
+    return "";
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%s %.2f", target->atLeast ? ">=" : "<=", target->value);
+  return text;
+}
+
+bool Meets(double value, const std::optional<RatioReporter::Target>& target) {
+  return !target || (target->atLeast ? value >= target->value : value <= target->value);
+}
+
+}  // namespace
+
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
-  ConsoleReporter::ReportRuns(runs);
-  // With repetitions, each benchmark's median stands for it.
+  std::vector<Run> shown;
   for (const Run& run : runs) {
-    if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-      runs_.insert_or_assign(run.run_name.str(), run);
+    Measured& measured = measured_[run.run_name.str()];
+    if (run.run_type == Run::RT_Iteration) {
+      measured.repetitions.insert_or_assign(static_cast<int>(run.repetition_index), run);
+    } else {
+      shown.push_back(run);
+      if (run.aggregate_name == "median") {
+        measured.median = run;
+      }
     }
+  }
+  // Without repetitions a run is its own median, and the console shows it.
+  for (const Run& run : runs) {
+    Measured& measured = measured_[run.run_name.str()];
+    if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) {
+      measured.median = run;
+      shown.push_back(run);
+    }
+  }
+  if (!shown.empty()) {
+    ConsoleReporter::ReportRuns(shown);
   }
 }
 
 void RatioReporter::Finalize() {
   ConsoleReporter::Finalize();
-  std::printf("\n| measure | ratio | target | |\n|---|---|---|---|\n");
+  std::printf(
+      "\n| measure | ratio (median) | lowest .. highest repetition | target | |\n"
+      "|---|---|---|---|---|\n");
   for (const Ratio& r : ratios_) {
-    const auto numerator = runs_.find(r.numerator);
-    const auto denominator = runs_.find(r.denominator);
-    double value = 0;
-    if (numerator != runs_.end() && !r.counter.empty()) {
-      value = numerator->second.counters.at(r.counter).value;
-    } else if (numerator != runs_.end() && denominator != runs_.end()) {
-      value = numerator->second.GetAdjustedCPUTime() / denominator->second.GetAdjustedCPUTime();
-    } else {
-      std::printf("| %s | not run | | |\n", r.measure.c_str());
+    const auto numerator = measured_.find(r.numerator);
+    const auto denominator = measured_.find(r.denominator);
+    const bool byCounter = !r.counter.empty();
+    if (numerator == measured_.end() || !numerator->second.median ||
+        (!byCounter && (denominator == measured_.end() || !denominator->second.median))) {
+      std::printf("| %s | not run | | | |\n", r.measure.c_str());
       continue;
     }
-    const bool met = r.atLeast ? value >= r.target : value <= r.target;
-    std::printf("| %s | %.2f | %s %.2f | %s |\n", r.measure.c_str(), value,
-                r.atLeast ? ">=" : "<=", r.target, met ? "met" : "MISSED");
+    const std::function<double(const Run&, const Run*)> valueOf = [&r](const Run& top,
+                                                                       const Run* bottom) {
+      return bottom == nullptr ? top.counters.at(r.counter).value
+                               : top.GetAdjustedCPUTime() / bottom->GetAdjustedCPUTime();
+    };
+    const double median =
+        valueOf(*numerator->second.median, byCounter ? nullptr : &*denominator->second.median);
+    double lowest = median;
+    double highest = median;
+    for (const auto& [index, top] : numerator->second.repetitions) {
+      const Run* bottom = nullptr;
+      if (!byCounter) {
+        const auto found = denominator->second.repetitions.find(index);
+        if (found == denominator->second.repetitions.end()) {
+          continue;
+        }
+        bottom = &found->second;
+      }
+      const double value = valueOf(top, bottom);
+      lowest = std::min(lowest, value);
+      highest = std::max(highest, value);
+    }
+    const bool met = Meets(median, r.median) && Meets(lowest, r.lowest);
+    std::string target = Describe(r.median);
+    if (r.lowest) {
+      target += ", lowest " + Describe(r.lowest);
+    }
+    std::printf("| %s | %.2f | %.2f .. %.2f | %s | %s |\n", r.measure.c_str(), median, lowest,
+                highest, target.c_str(), !r.median && !r.lowest ? "" : (met ? "met" : "MISSED"));
   }
   std::fflush(stdout);
 }

@@ -3,23 +3,30 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace dice::bench {
 
-// The console output, and after it a table of each measured ratio against its target: one
-// benchmark's time over another's, both from this one run, or a counter of one benchmark.
+// The console output of the aggregates, and after it a table of each measured ratio against its
+// target: one benchmark's time over another's, both from this one run, or a counter of one
+// benchmark. Each ratio is taken from the medians of the repetitions; its spread is the lowest
+// and the highest ratio of repetitions with the same index.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
+  struct Target {
+    double value;
+    bool atLeast;  // the ratio must be at least `value`, else at most
+  };
   struct Ratio {
     std::string measure;
     std::string numerator;    // a benchmark's name
     std::string denominator;  // a benchmark's name, or "" when `counter` is the value
     std::string counter;      // a counter of `numerator`, or ""
-    double target;
-    bool atLeast;  // the value must be at least `target`, else at most
+    std::optional<Target> median;
+    std::optional<Target> lowest;  // a bound on the lowest repetition, where there is one
   };
 
   explicit RatioReporter(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
@@ -28,8 +35,13 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   void Finalize() override;
 
  private:
+  struct Measured {
+    std::optional<Run> median;
+    std::map<int, Run> repetitions;  // by repetition index
+  };
+
   std::vector<Ratio> ratios_;
-  std::map<std::string, Run> runs_;
+  std::map<std::string, Measured> measured_;  // by benchmark name
 };
 
 }  // namespace dice::bench

@@ -79,42 +79,49 @@ void Click1000WritingLabelsPerRoll(benchmark::State& state) {
 }
 BENCHMARK(Click1000WritingLabelsPerRoll)->Unit(benchmark::kMicrosecond);
 
-// From constructing the window to its first frame painted, against a bare window with the same
-// children. Both are made in each iteration, taking turns to go first, so that drift in the
-// machine's speed and in Qt's caches falls on both alike; closing them is not counted.
+// From constructing the window to its first frame painted, against a window of the same plain Qt
+// children and against an empty one. All three are made in each iteration, taking turns to go
+// first, so that drift in the machine's speed and in Qt's caches falls on all alike; closing them
+// is not counted.
 void FirstFrame(benchmark::State& state) {
   QElapsedTimer timer;
-  std::int64_t ours = 0;
-  std::int64_t bare = 0;
-  bool oursFirst = true;
+  std::array<std::int64_t, 3> spent{};  // ours, bare, empty
+  int first = 0;
   for (auto _ : state) {
-    std::unique_ptr<TForm1> program;
-    std::unique_ptr<QWidget> window;
-    for (int turn = 0; turn < 2; ++turn) {
+    std::unique_ptr<TForm1> ours;
+    std::unique_ptr<QWidget> bare;
+    std::unique_ptr<QWidget> empty;
+    for (int turn = 0; turn < 3; ++turn) {
+      const int kind = (first + turn) % 3;
       timer.start();
-      if ((turn == 0) == oursFirst) {
-        program = std::make_unique<TForm1>(FixedSeed);
-        ShowFirstFrame(*program);
-        ours += timer.nsecsElapsed();
+      if (kind == 0) {
+        ours = std::make_unique<TForm1>(FixedSeed);
+        ShowFirstFrame(*ours);
+      } else if (kind == 1) {
+        bare = MakeBareWindow();
+        ShowFirstFrame(*bare);
       } else {
-        window = MakeBareWindow();
-        ShowFirstFrame(*window);
-        bare += timer.nsecsElapsed();
+        empty = MakeEmptyWindow();
+        ShowFirstFrame(*empty);
       }
+      spent[static_cast<std::size_t>(kind)] += timer.nsecsElapsed();
     }
-    oursFirst = !oursFirst;
+    first = (first + 1) % 3;
     state.PauseTiming();
-    program.reset();
-    window.reset();
+    ours.reset();
+    bare.reset();
+    empty.reset();
     state.ResumeTiming();
   }
   const auto perWindow = [&](std::int64_t total) {
     return benchmark::Counter(static_cast<double>(total) / 1e3 /
                               static_cast<double>(state.iterations()));
   };
-  state.counters["dicetally_us"] = perWindow(ours);
-  state.counters["bare_us"] = perWindow(bare);
-  state.counters["ratio"] = static_cast<double>(ours) / static_cast<double>(bare);
+  state.counters["dicetally_us"] = perWindow(spent[0]);
+  state.counters["bare_us"] = perWindow(spent[1]);
+  state.counters["empty_us"] = perWindow(spent[2]);
+  state.counters["ratio"] = static_cast<double>(spent[0]) / static_cast<double>(spent[1]);
+  state.counters["empty_ratio"] = static_cast<double>(spent[0]) / static_cast<double>(spent[2]);
 }
 BENCHMARK(FirstFrame)->Unit(benchmark::kMicrosecond);
 
