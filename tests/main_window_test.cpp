@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "engine/die.h"
 #include "engine/tally.h"
@@ -298,6 +299,36 @@ class MainWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), p.Button(2));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(p.tally().RollTotal(), 11);
+  }
+
+  // Space, Return and Enter each press the focused button, once.
+  void keysPressTheFocusedButton_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("total");  // after one roll, then the key
+    const std::array<int, 5> totals = {2, 11, 101, 1001, 0};
+    const std::array<std::pair<int, const char*>, 3> keys = {
+        {{Qt::Key_Space, "Space"}, {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}}};
+    for (int button = 1; button <= 5; ++button) {
+      for (const auto& [key, name] : keys) {
+        QTest::addRow("%s on Button%d", name, button)
+            << button << key << totals[static_cast<std::size_t>(button - 1)];
+      }
+    }
+  }
+
+  void keysPressTheFocusedButton() {
+    QFETCH(int, button);
+    QFETCH(int, key);
+    QFETCH(int, total);
+    Program p;
+    p.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&p.form));
+    p.Click(1);
+    p.Button(button)->setFocus();
+    QTest::keyClick(p.Button(button), static_cast<Qt::Key>(key));
+    QCOMPARE(p.tally().RollTotal(), total);
+    QCOMPARE(p.Label(1)->text().contains(QStringLiteral("Total:%1:").arg(total)), true);
   }
 
   // The right end of every bar in its own colour, the chart's silver just past it.

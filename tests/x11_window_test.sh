@@ -150,6 +150,11 @@ check "reset empties the chart" no_bar_shows
 xdotool windowfocus --sync "$window"
 xdotool key Tab space  # from RESET, Tab wraps to "１回"
 check "Tab and Space roll once" one_full_bar
+# Return and Enter press the focused button as Space does: back to "RESET", then to "１回".
+xdotool key shift+Tab Return
+check "Shift+Tab and Return reset" no_bar_shows
+xdotool key Tab KP_Enter
+check "Tab and Enter roll once" one_full_bar
 # A burst sent faster than the batches finish: ten times "1000回", "RESET", seven times "１回".
 # They must all be handled, in order: the chart ends with exactly seven rolls.
 xdotool mousemove --window "$window" $((280 + 37)) 276 click --repeat 10 --delay 0 1 \
@@ -203,3 +208,20 @@ outer_geometry() {
 }
 check "the outer size includes the frame" outer_geometry
 echo "outer: $outer"
+
+# The window carries the program's icon at the sizes a title bar and a task switcher ask for,
+# and the window manager draws it in the title bar: the icon's red bar shows there.
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+echo "window icons: $icons"
+for size in 16 32 48; do
+  [[ "$icons" == *"Icon ($size x $size)"* ]] || { echo "FAILED: no $size-pixel icon" >&2; exit 1; }
+done
+# The icon's red bar, scaled by the window manager: a pixel of strong red in the title bar, which
+# openbox's theme draws in greys and blues only.
+title_bar_icon() {
+  import -window root -crop "${width}x${top}+${x}+$((y - top))" -depth 8 txt:- |
+    awk -F'[(),]' 'NR > 1 && $2 > 200 && $3 < 60 && $4 < 60 { found = 1 } END { exit !found }'
+}
+import -window root -crop "$((width + left + right))x$((height + top + bottom))+$((x - left))+$((y - top))" \
+  "${DICETALLY_SCREENSHOT:-$work/window.png}"
+check "the title bar shows the program's icon" title_bar_icon

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -34,6 +35,15 @@ QFont WindowFont() {
   return font;
 }
 
+// The program's icon, as the PNGs built into the program: decoded only when a size is asked for.
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64, 128}) {
+    icon.addFile(QStringLiteral(":/icons/dicetally-%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -53,6 +63,8 @@ QPushButton* AddButton(QWidget* form, const char* name, int left, const QString&
   auto* button = new QPushButton(caption, form);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(left, 264, 75, 25);
+  // Return and Enter press the focused button, as Space does and as on most desktops.
+  button->setAutoDefault(true);
   return button;
 }
 
@@ -62,6 +74,7 @@ TForm1::TForm1(dice::StartSeedSource startSeed, QWidget* parent)
     : QWidget(parent), tally_(generator_, display_, std::move(startSeed)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
+  setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   // The form is drawn in the desktop's button face with its window text, as the palette's own
   // roles; a palette of its own would cost a third of the time to the first frame. A window
