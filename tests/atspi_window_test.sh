@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs the built program in a real X server with a session bus and the AT-SPI registry, as a
+# desktop with a screen reader has them, and checks it through AT-SPI alone
+# (atspi_window_test.py). Starts and stops every process it starts, by PID.
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/desktop_session.sh
+source "$here/desktop_session.sh"
+
+start_xvfb
+start_session_bus
+start_accessibility
+"$program" 2>"$work/program.log" &
+app=$!
+/usr/bin/python3 "$here/atspi_window_test.py" || { cat "$work/program.log" >&2; exit 1; }

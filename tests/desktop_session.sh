@@ -1,0 +1,62 @@
+# Sourced by the desktop tests: a work folder, and the processes of a desktop session, each
+# started here and stopped by its PID when the test ends, whether or not it is still running.
+work=$(mktemp -d)
+chmod 700 "$work"
+export XDG_RUNTIME_DIR=$work
+pids=()
+
+stop_all() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  [ -n "${app:-}" ] && { kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; }
+  rm -rf "$work"
+}
+trap stop_all EXIT
+
+# Waits up to ten seconds for a command to succeed.
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 100); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "FAILED: $what did not come up" >&2
+  exit 1
+}
+
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  wait_for "the X server" test -s "$work/display"
+  export DISPLAY=":$(cat "$work/display")"
+}
+
+start_session_bus() {
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" \
+    2>"$work/bus.log" &
+  pids+=($!)
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+  wait_for "the session bus" dbus-send --session --dest=org.freedesktop.DBus \
+    --type=method_call --print-reply / org.freedesktop.DBus.ListNames
+}
+
+# The accessibility bus and the registry on it, and Qt told to serve them.
+start_accessibility() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/atspi.log" &
+  pids+=($!)
+  wait_for "the accessibility bus" dbus-send --session --dest=org.a11y.Bus --print-reply \
+    --type=method_call /org/a11y/bus org.a11y.Bus.GetAddress
+  local address
+  address=$(dbus-send --session --dest=org.a11y.Bus --print-reply --type=method_call \
+    /org/a11y/bus org.a11y.Bus.GetAddress | sed -n 's/.*string "\(.*\)"/\1/p')
+  /usr/libexec/at-spi2-registryd --use-gnome-session=false 2>>"$work/atspi.log" &
+  pids+=($!)
+  wait_for "the AT-SPI registry" dbus-send --bus="$address" --dest=org.a11y.atspi.Registry \
+    --print-reply --type=method_call /org/a11y/atspi/accessible/root \
+    org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible string:ChildCount
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+}

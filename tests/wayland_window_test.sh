@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs the built program on Wayland, under a real compositor (weston, headless, drawing in
+# software), presses its buttons through AT-SPI (there is no xdotool on Wayland) and looks at
+# weston's screenshots: the window with Qt's own title bar, the chart, the buttons, and the bars
+# after a roll. DICETALLY_SCREENSHOT names a file to keep the last screenshot in. Starts and
+# stops every process it starts, by PID.
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/desktop_session.sh
+source "$here/desktop_session.sh"
+
+start_session_bus
+start_accessibility
+# No animations, so that a screenshot shows each window as it is drawn.
+printf '[shell]\nanimation=none\nstartup-animation=none\nfocus-animation=none\n' >"$work/weston.ini"
+weston --config="$work/weston.ini" --backend=headless-backend.so --use-pixman --width=800 \
+  --height=600 --debug --socket=wayland-dicetally --idle-time=3600 >"$work/weston.log" 2>&1 &
+pids+=($!)
+export WAYLAND_DISPLAY=wayland-dicetally
+wait_for "weston" test -S "$work/wayland-dicetally"
+
+cat >"$work/shoot" <<'SHOOT'
+#!/usr/bin/env bash
+# Saves weston's screenshot of the whole output as $1.
+set -euo pipefail
+cd "$(dirname "$1")"
+rm -f wayland-screenshot-*.png
+weston-screenshooter >/dev/null
+mv wayland-screenshot-*.png "$1"
+SHOOT
+chmod +x "$work/shoot"
+
+QT_QPA_PLATFORM=wayland "$program" 2>"$work/program.log" &
+app=$!
+/usr/bin/python3 "$here/atspi_window_test.py" --screenshot "$work/shoot" --shots "$work" ||
+  { cat "$work/program.log" "$work/weston.log" >&2; exit 1; }
+
+# How many pixels of the picture have exactly the colour #RRGGBB.
+pixels_of() {
+  convert "$1" -depth 8 txt:- | grep -c "$2" || true
+}
+fail() { echo "FAILED: $*" >&2; exit 1; }
+silver=$(pixels_of "$work/start.png" '#C0C0C0')
+echo "silver chart: $silver pixels"
+# The chart is 500 x 200 pixels, less the text "Probability".
+[ "$silver" -ge 95000 ] || fail "no silver chart in the window"
+for color in '#FF0000' '#A6CAF0' '#B9D1EA' '#FFFF00' '#00FF00' '#800080'; do
+  # Each face holds roughly a sixth of a thousand rolls: a new bar of about 80 x 10 pixels in
+  # its colour (which the icon in the title bar may show a few pixels of already).
+  before=$(pixels_of "$work/start.png" "$color")
+  after=$(pixels_of "$work/rolled.png" "$color")
+  [ $((after - before)) -ge 400 ] || fail "bar $color: $before pixels before, $after after the rolls"
+done
+echo "ok: the chart shows six bars after a thousand rolls"
+# The window's title, "Form1", is what AT-SPI found it by; Qt draws the title bar with it.
+[ -z "${DICETALLY_SCREENSHOT:-}" ] || cp "$work/rolled.png" "$DICETALLY_SCREENSHOT"
