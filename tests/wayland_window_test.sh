@@ -36,9 +36,13 @@ app=$!
 /usr/bin/python3 "$here/atspi_window_test.py" --screenshot "$work/shoot" --shots "$work" ||
   { cat "$work/program.log" "$work/weston.log" >&2; exit 1; }
 
-# How many pixels of the picture have exactly the colour #RRGGBB.
+# How many pixels of a screenshot have exactly the colour #RRGGBB, from its histogram.
+for shot in start rolled; do
+  convert "$work/$shot.png" -depth 8 -format %c histogram:info:- >"$work/$shot.colors"
+done
 pixels_of() {
-  convert "$1" -depth 8 txt:- | grep -c "$2" || true
+  awk -v color="$2" '$3 == color { sub(":", "", $1); n = $1 } END { print n + 0 }' \
+    "${1%.png}.colors"
 }
 fail() { echo "FAILED: $*" >&2; exit 1; }
 silver=$(pixels_of "$work/start.png" '#C0C0C0')
