@@ -3,8 +3,11 @@
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -35,11 +38,13 @@ QFont WindowFont() {
   return font;
 }
 
-// The program's icon, as the PNGs built into the program: decoded only when a size is asked for.
+// The program's icon, in the sizes title bars and task switchers ask for, from raw pixels built
+// into the program: decoding PNGs cost more than painting the whole window.
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128}) {
-    icon.addFile(QStringLiteral(":/icons/dicetally-%1.png").arg(size), QSize(size, size));
+  for (const int size : {16, 32, 48, 64}) {
+    const QResource pixels(QStringLiteral(":/icons/dicetally-%1.rgba").arg(size));
+    icon.addPixmap(QPixmap::fromImage(QImage(pixels.data(), size, size, QImage::Format_RGBA8888)));
   }
   return icon;
 }
