@@ -32,16 +32,17 @@ class TForm1 final : public QWidget {
  protected:
   bool event(QEvent* event) override;
 
- private slots:
+ private:
+  using Handler = void (TForm1::*)();
+
+  // The handlers of the window's creation and of its buttons' clicks. They are not slots: they
+  // run only through Handle, which shows what they did.
   void FormCreate();
   void Button1Click();
   void Button2Click();
   void Button3Click();
   void Button4Click();
   void Button5Click();
-
- private:
-  using Handler = void (TForm1::*)();
 
   // Runs `handler` whenever `button` is clicked, then shows the result.
   void Answer(QPushButton* button, Handler handler);
