@@ -54,10 +54,11 @@ def find_window(timeout):
             app = desktop.get_child_at_index(i)
             if app is None or app.get_name() != "dicetally":
                 continue
-            # The application's top level: a plain widget window shows as a filler.
             for i in range(app.get_child_count()):
                 node = app.get_child_at_index(i)
                 if node is not None and node.get_name() == "Form1":
+                    if node.get_role() != Atspi.Role.FRAME:
+                        fail(f"the window Form1 is a {node.get_role_name()}, not a frame")
                     return node
         pump(0.2)
     desktop = Atspi.get_desktop(0)
@@ -99,7 +100,9 @@ class Window:
 
     def bar(self, face):
         node = self.bars[face]
-        width = node.get_extents(Atspi.CoordType.WINDOW).width
+        # Screen coordinates: Qt 6.4 reports the size wrong in window coordinates, adding the
+        # window's position to it.
+        width = node.get_extents(Atspi.CoordType.SCREEN).width
         return node.get_description(), width
 
 

@@ -414,6 +414,9 @@ class MainWindowTest : public QObject {
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(p.Label(1))->text(QAccessible::Name),
              e.StatusLine());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&p.form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
     for (int button = 1; button <= 5; ++button) {
       QCOMPARE(QAccessible::queryAccessibleInterface(p.Button(button))->text(QAccessible::Name),
                p.Button(button)->text());

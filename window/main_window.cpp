@@ -1,5 +1,7 @@
 #include "window/main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
@@ -49,6 +51,15 @@ QIcon ProgramIcon() {
   return icon;
 }
 
+// Assistive technology sees the window as a window titled "Form1", as it sees any program's main
+// window: a plain widget of its own would show as an untitled filler.
+QAccessibleInterface* FormAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("TForm1") && object->isWidgetType()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  return nullptr;
+}
+
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -77,6 +88,11 @@ QPushButton* AddButton(QWidget* form, const char* name, int left, const QString&
 
 TForm1::TForm1(dice::StartSeedSource startSeed, QWidget* parent)
     : QWidget(parent), tally_(generator_, display_, std::move(startSeed)) {
+  // Qt's registry of accessibility factories is the process's; ours joins it once.
+  [[maybe_unused]] static const bool accessible = [] {
+    QAccessible::installFactory(FormAccessible);
+    return true;
+  }();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
   setWindowIcon(ProgramIcon());
