@@ -160,6 +160,10 @@ def main():
         listener.register(kind)
 
     window = Window(find_window(20))
+    for caption, button in window.buttons.items():
+        extents = button.get_extents(Atspi.CoordType.SCREEN)
+        if (extents.width, extents.height) != (75, 25):
+            fail(f'button "{caption}" is {extents.width} x {extents.height} pixels, not 75 x 25')
     print("ok: found the window, the status line, the six bars and the five buttons")
     if args.screenshot:
         subprocess.run([*args.screenshot.split(), f"{args.shots}/start.png"], check=True)
