@@ -5,13 +5,23 @@ chmod 700 "$work"
 export XDG_RUNTIME_DIR=$work
 pids=()
 
+# Stops the given processes of this script's, whether or not they are still running.
+stop() {
+  local pid
+  for pid in "$@"; do
+    if [ -n "$pid" ]; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+}
+# The program ($app) first, then the session's processes in the reverse order of their start.
 stop_all() {
   local i
+  stop "${app:-}"
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
+    stop "${pids[i]}"
   done
-  [ -n "${app:-}" ] && { kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; }
   rm -rf "$work"
 }
 trap stop_all EXIT

@@ -4,28 +4,11 @@
 set -euo pipefail
 program=$1
 
-work=$(mktemp -d)
-# Stops what this script started, by PID, whether or not it is still running.
-stop() {
-  local pid
-  for pid in "$@"; do
-    if [ -n "$pid" ]; then
-      kill "$pid" 2>/dev/null || true
-      wait "$pid" 2>/dev/null || true
-    fi
-  done
-}
-cleanup() {
-  stop "${app:-}" "${manager:-}" "${xvfb:-}"
-  rm -rf "$work"
-}
-trap cleanup EXIT
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/desktop_session.sh
+source "$here/desktop_session.sh"
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR=$work
+start_xvfb
 # No session bus: the program must not start one of its own, which would outlive the test.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 
@@ -189,7 +172,7 @@ echo "ok: each start rolls a sequence of its own"
 # Under a window manager the frame is part of the layout's outer size: 549 x 377 at 238, 223.
 stop "$app"
 openbox >/dev/null 2>&1 &
-manager=$!
+pids+=($!)
 sleep 1
 "$program" 2>"$work/program.log" &
 app=$!
