@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
-#include <sstream>
+#include <span>
 #include <string_view>
+
+#include "tests/loaded_engine.h"
 
 namespace dice::detail {
 namespace {
@@ -26,16 +28,8 @@ Block RandomBlock(std::uint32_t seed) {
 // The next 624 words of std::mt19937 holding `state` with every word handed out: the twist and
 // tempering of the standard library, as an independent oracle.
 Block StandardWords(const Block& state) {
-  std::stringstream text;
-  for (const std::uint32_t word : state) {
-    text << word << ' ';
-  }
-#ifdef __GLIBCXX__
-  text << kStateWords;  // libstdc++ also reads the position within the state
-#endif
   std::mt19937 engine;
-  text >> engine;
-  EXPECT_FALSE(text.fail());
+  EXPECT_TRUE(LoadState(std::span(state), static_cast<int>(kStateWords), engine));
   Block words{};
   for (std::uint32_t& word : words) {
     word = static_cast<std::uint32_t>(engine());
