@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 namespace dice::bench {
@@ -64,8 +63,7 @@ void RatioReporter::Finalize() {
       std::printf("| %s | not run | | | |\n", r.measure.c_str());
       continue;
     }
-    const std::function<double(const Run&, const Run*)> valueOf = [&r](const Run& top,
-                                                                       const Run* bottom) {
+    const auto valueOf = [&r](const Run& top, const Run* bottom) {
       return bottom == nullptr ? top.counters.at(r.counter).value
                                : top.GetAdjustedCPUTime() / bottom->GetAdjustedCPUTime();
     };

@@ -17,6 +17,9 @@ namespace {
 constexpr std::uint32_t kUpperMask = 0x80000000U;
 constexpr std::uint32_t kLowerMask = 0x7FFFFFFFU;
 constexpr std::uint32_t kTwistXor = 0x9908B0DFU;
+// The tempering masks, b and c in the published algorithm.
+constexpr std::uint32_t kTemperB = 0x9D2C5680U;
+constexpr std::uint32_t kTemperC = 0xEFC60000U;
 constexpr std::size_t kDistance = kStateWords - kShift;  // 227
 
 // One word of the twist: the top bit of `word` joined to the low 31 bits of `next`, shifted and
@@ -29,8 +32,8 @@ constexpr std::uint32_t Twisted(std::uint32_t word, std::uint32_t next, std::uin
 
 constexpr std::uint32_t Tempered(std::uint32_t y) {
   y ^= y >> 11U;
-  y ^= (y << 7U) & 0x9D2C5680U;
-  y ^= (y << 15U) & 0xEFC60000U;
+  y ^= (y << 7U) & kTemperB;
+  y ^= (y << 15U) & kTemperC;
   y ^= y >> 18U;
   return y;
 }
@@ -102,8 +105,8 @@ void TemperSse2(ConstStateBlock state, StateBlock words) {
   for (std::size_t i = 0; i < kStateWords; i += 4) {
     __m128i y = Load(state.data() + i);
     y = _mm_xor_si128(y, _mm_srli_epi32(y, 11));
-    y = _mm_xor_si128(y, _mm_and_si128(_mm_slli_epi32(y, 7), Splat(0x9D2C5680U)));
-    y = _mm_xor_si128(y, _mm_and_si128(_mm_slli_epi32(y, 15), Splat(0xEFC60000U)));
+    y = _mm_xor_si128(y, _mm_and_si128(_mm_slli_epi32(y, 7), Splat(kTemperB)));
+    y = _mm_xor_si128(y, _mm_and_si128(_mm_slli_epi32(y, 15), Splat(kTemperC)));
     y = _mm_xor_si128(y, _mm_srli_epi32(y, 18));
     Store(words.data() + i, y);
   }
@@ -162,8 +165,8 @@ namespace {
   for (std::size_t i = 0; i < kStateWords; i += 8) {
     __m256i y = Load8(state.data() + i);
     y = _mm256_xor_si256(y, _mm256_srli_epi32(y, 11));
-    y = _mm256_xor_si256(y, _mm256_and_si256(_mm256_slli_epi32(y, 7), Splat8(0x9D2C5680U)));
-    y = _mm256_xor_si256(y, _mm256_and_si256(_mm256_slli_epi32(y, 15), Splat8(0xEFC60000U)));
+    y = _mm256_xor_si256(y, _mm256_and_si256(_mm256_slli_epi32(y, 7), Splat8(kTemperB)));
+    y = _mm256_xor_si256(y, _mm256_and_si256(_mm256_slli_epi32(y, 15), Splat8(kTemperC)));
     y = _mm256_xor_si256(y, _mm256_srli_epi32(y, 18));
     Store8(words.data() + i, y);
   }
