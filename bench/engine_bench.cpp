@@ -10,8 +10,7 @@
 #include "bench/allocation_counter.h"
 #include "engine/generator.h"
 #include "engine/tally.h"
-#include "tests/loaded_engine.h"
-#include "window/buffered_surface.h"
+#include "test_support/loaded_engine.h"
 #include "window/display.h"
 #include "window/share.h"
 
@@ -130,11 +129,10 @@ Bar ExtendedBarOf(std::int64_t count, std::int64_t total) {
 BENCHMARK(SixBars<BarOf>)->Name("ExactShares");
 BENCHMARK(SixBars<ExtendedBarOf>)->Name("ExtendedShares");
 
-// One roll as a batch makes it: the tally, the display's formatting and the buffered surface.
+// One roll as a batch makes it: the tally and the display's picture.
 void RollDie(benchmark::State& state) {
   MersenneTwister generator;
-  BufferedSurface surface;
-  TallyDisplay display(surface);
+  TallyDisplay display;
   Tally tally(generator, display, [] { return kSeed; });
   tally.StartTally();
   const std::int64_t before = AllocationCount();

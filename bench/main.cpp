@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
        "Click1000WritingLabelsPerRoll",
        "Click1000",
        "",
-       Target{50.0, true},
+       Target{150.0, true},
        {}},
       {"first frame vs a window of the same 13 plain Qt widgets",
        "FirstFrame",

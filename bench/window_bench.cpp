@@ -13,6 +13,7 @@
 #include "bench/first_frame.h"
 #include "engine/generator.h"
 #include "engine/tally.h"
+#include "test_support/test_program.h"
 #include "window/display.h"
 #include "window/main_window.h"
 
@@ -20,53 +21,67 @@ namespace dice::bench {
 namespace {
 
 constexpr std::uint32_t kSeed = 2026U;
-std::uint32_t FixedSeed() { return kSeed; }
 
 // "1000回" on the real window, from the click until its labels hold the result.
 void Click1000(benchmark::State& state) {
-  TForm1 form(FixedSeed);
-  auto* button = form.findChild<QPushButton*>(QStringLiteral("Button4"));
+  TestProgram program(kSeed);
+  QPushButton* button = program.Button(4);
   for (auto _ : state) {
     QTest::mouseClick(button, Qt::LeftButton);
   }
 }
 BENCHMARK(Click1000)->Unit(benchmark::kMicrosecond);
 
-// The obvious design instead: every roll writes the Qt labels themselves.
-class LabelSurface final : public DisplaySurface {
+// The obvious design instead: after every roll the display's picture is written into the Qt
+// labels themselves, in full, with the descriptions and tooltips the window gives them.
+class LabelsPerRoll final : public DisplayOperations {
  public:
-  explicit LabelSurface(const QWidget& form) {
-    status_ = form.findChild<QLabel*>(QStringLiteral("Label1"));
+  explicit LabelsPerRoll(const TestProgram& program) : status_(program.Label(1)) {
     for (int face = 1; face <= kFaces; ++face) {
-      bars_[static_cast<std::size_t>(face - 1)] =
-          form.findChild<QLabel*>(QStringLiteral("Label%1").arg(face + 2));
+      bars_[static_cast<std::size_t>(face - 1)] = program.Bar(face);
     }
   }
-  void SetStatusText(std::string_view text) override {
-    status_->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-    status_->adjustSize();
+  void ShowRoll(const Tally& tally, int face) override {
+    display_.ShowRoll(tally, face);
+    WriteLabels();
   }
-  void SetBarWidth(int face, int width) override { Bar(face)->resize(width, Bar(face)->height()); }
-  void SetBarText(int face, std::string_view text) override {
-    Bar(face)->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-  }
-  void SetBarDescription(int face, std::string_view text) override {
-    Bar(face)->setAccessibleDescription(
-        QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  void ShowReset(const Tally& tally) override {
+    display_.ShowReset(tally);
+    WriteLabels();
   }
 
  private:
-  QLabel* Bar(int face) const { return bars_.at(static_cast<std::size_t>(face - 1)); }
+  static QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  }
+  void WriteLabels() {
+    const Picture& picture = display_.Shown();
+    status_->setText(Latin1(StatusLineOf(picture).view()));
+    status_->adjustSize();
+    for (int face = 1; face <= kFaces; ++face) {
+      QLabel* bar = bars_[static_cast<std::size_t>(face - 1)];
+      const BarPicture& shown = picture.Bar(face);
+      bar->resize(shown.width, bar->height());
+      if (shown.percent) {
+        bar->setText(Latin1(PercentText(*shown.percent)));
+      }
+      const QString description = Latin1(BarDescription(picture, face).view());
+      bar->setAccessibleDescription(description);
+      bar->setToolTip(description);
+    }
+  }
+
+  TallyDisplay display_;
   QLabel* status_;
   std::array<QLabel*, kFaces> bars_{};
 };
 
 void Click1000WritingLabelsPerRoll(benchmark::State& state) {
-  TForm1 form(FixedSeed);
-  LabelSurface labels(form);
-  TallyDisplay display(labels);
+  TestProgram program(kSeed);
+  LabelsPerRoll labels(program);
   MersenneTwister generator;
-  Tally tally(generator, display, FixedSeed);
+  Tally tally(generator, labels, FixedStartSeed(kSeed));
+  tally.StartTally();
   QPushButton button;
   QObject::connect(&button, &QPushButton::clicked, [&tally] {
     for (int roll = 0; roll < 1000; ++roll) {
@@ -95,7 +110,7 @@ void FirstFrame(benchmark::State& state) {
       const int kind = (first + turn) % 3;
       timer.start();
       if (kind == 0) {
-        ours = std::make_unique<TForm1>(FixedSeed);
+        ours = std::make_unique<TForm1>(FixedStartSeed(kSeed));
         ShowFirstFrame(*ours);
       } else if (kind == 1) {
         bare = MakeBareWindow();

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "tests/test_program.h"
+#include "test_support/test_program.h"
 #include "tests/window_model.h"
 
 class ClickModelTest : public QObject {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <random>
 
-#include "tests/test_program.h"
+#include "test_support/test_program.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/generator.h"
 #include "engine/tally.h"
+#include "test_support/loaded_engine.h"
 
 namespace dice {
 namespace {
@@ -37,111 +39,135 @@ TEST(PercentText, IsTheWholePercentAndThePercentSign) {
   }
 }
 
-// Every write, in order, as text: "status Dice:...", "width 3 166", "text 3 33%",
-// "description 3 33%, 1 of 3 rolls".
-class RecordingSurface final : public DisplaySurface {
- public:
-  void SetStatusText(std::string_view text) override {
-    writes.push_back("status " + std::string(text));
+// A picture as a thousand rolls leave it, written out by hand.
+Picture ThousandRolls() {
+  Picture picture;
+  picture.rolledFace = 2;
+  picture.total = 1000;
+  picture.rolledFaceCount = 166;
+  picture.bars = {
+      {{83, 16, 167}, {83, 16, 166}, {80, 16, 161}, {87, 17, 175}, {82, 16, 165}, {83, 16, 166}}};
+  return picture;
+}
+
+TEST(Descriptions, TellEveryBarAndTheWholeChartInWords) {
+  const Picture picture = ThousandRolls();
+  EXPECT_EQ(StatusLineOf(picture).view(), "Dice:2 Total:1000: Times:166");
+  EXPECT_EQ(BarDescription(picture, 1).view(), "16%, 167 of 1000 rolls");
+  EXPECT_EQ(BarDescription(picture, 4).view(), "17%, 175 of 1000 rolls");
+  EXPECT_EQ(ChartDescription(picture).view(),
+            "Face 1: 16%, 167 of 1000 rolls\n"
+            "Face 2: 16%, 166 of 1000 rolls\n"
+            "Face 3: 16%, 161 of 1000 rolls\n"
+            "Face 4: 17%, 175 of 1000 rolls\n"
+            "Face 5: 16%, 165 of 1000 rolls\n"
+            "Face 6: 16%, 166 of 1000 rolls\n"
+            "Total: 1000 rolls");
+}
+
+TEST(Descriptions, SayThereAreNoRollsAfterAReset) {
+  Picture picture = ThousandRolls();
+  picture.total = 0;  // the percents stay from before the reset, as the bars' texts do
+  EXPECT_EQ(BarDescription(picture, 1).view(), "no rolls");
+  EXPECT_EQ(ChartDescription(picture).view(), "No rolls");
+}
+
+// The longest texts the counters can make fit their buffers.
+TEST(Descriptions, HoldTheLargestCounts) {
+  Picture picture;
+  picture.rolledFace = 6;
+  picture.total = INT64_MAX;
+  picture.rolledFaceCount = INT64_MAX;
+  for (BarPicture& bar : picture.bars) {
+    bar = {500, 100, INT64_MAX};
   }
-  void SetBarWidth(int face, int width) override {
-    writes.push_back("width " + std::to_string(face) + " " + std::to_string(width));
+  const std::string bar = "100%, 9223372036854775807 of 9223372036854775807 rolls";
+  EXPECT_EQ(BarDescription(picture, 6).view(), bar);
+  std::string chart;
+  for (int face = 1; face <= kFaces; ++face) {
+    chart += "Face " + std::to_string(face) + ": " + bar + "\n";
   }
-  void SetBarText(int face, std::string_view text) override {
-    writes.push_back("text " + std::to_string(face) + " " + std::string(text));
-  }
-  void SetBarDescription(int face, std::string_view text) override {
-    writes.push_back("description " + std::to_string(face) + " " + std::string(text));
-  }
-  std::vector<std::string> writes;
-};
+  chart += "Total: 9223372036854775807 rolls";
+  EXPECT_EQ(ChartDescription(picture).view(), chart);
+}
 
 struct DisplayedTally {
+  static constexpr std::uint32_t kSeed = 314U;
   DisplayedTally() { tally.StartTally(); }
+  const Picture& picture() const { return display.Shown(); }
   MersenneTwister generator;
-  RecordingSurface surface;
-  TallyDisplay display{surface};
-  Tally tally{generator, display, [] { return 314U; }};
+  TallyDisplay display;
+  Tally tally{generator, display, [] { return kSeed; }};
 };
 
-// After a reset: the status line names no face, every bar is emptied and described as having no
-// rolls, no text is touched.
-const std::vector<std::string> kResetWrites = {
-    "status Dice:0 Total:0: Times:0", "width 1 0", "description 1 no rolls", "width 2 0",
-    "description 2 no rolls",         "width 3 0", "description 3 no rolls", "width 4 0",
-    "description 4 no rolls",         "width 5 0", "description 5 no rolls", "width 6 0",
-    "description 6 no rolls"};
-
-TEST(TallyDisplay, StartShowsTheResetLineAndEmptyBars) {
+TEST(TallyDisplay, StartShowsTheResetLineAndEmptyBarsWithoutTexts) {
   DisplayedTally d;
-  EXPECT_EQ(d.surface.writes, kResetWrites);
+  EXPECT_EQ(StatusLineOf(d.picture()).view(), "Dice:0 Total:0: Times:0");
+  for (int face = 1; face <= kFaces; ++face) {
+    EXPECT_EQ(d.picture().Bar(face), (BarPicture{0, std::nullopt, 0})) << "face " << face;
+  }
 }
 
 TEST(TallyDisplay, FirstRollFillsTheRolledFacesBarOnly) {
   DisplayedTally d;
-  d.surface.writes.clear();
   d.tally.RollDie();
-  int face = 0;
-  for (int f = 1; f <= kFaces; ++f) {
-    face = d.tally.FaceCount(f) == 1 ? f : face;
-  }
-  std::vector<std::string> expected = {"status Dice:" + std::to_string(face) + " Total:1: Times:1"};
+  const int face = d.picture().rolledFace;
+  ASSERT_GE(face, 1);
+  ASSERT_LE(face, kFaces);
+  EXPECT_EQ(StatusLineOf(d.picture()).view(), "Dice:" + std::to_string(face) + " Total:1: Times:1");
   for (int f = 1; f <= kFaces; ++f) {
     const bool rolled = f == face;
-    expected.push_back("width " + std::to_string(f) + (rolled ? " 500" : " 0"));
-    expected.push_back("text " + std::to_string(f) + (rolled ? " 100%" : " 0%"));
-    expected.push_back("description " + std::to_string(f) +
-                       (rolled ? " 100%, 1 of 1 rolls" : " 0%, 0 of 1 rolls"));
+    EXPECT_EQ(d.picture().Bar(f), (BarPicture{rolled ? 500 : 0, rolled ? 100 : 0, rolled ? 1 : 0}))
+        << "face " << f;
+    EXPECT_EQ(BarDescription(d.picture(), f).view(),
+              rolled ? "100%, 1 of 1 rolls" : "0%, 0 of 1 rolls");
   }
-  EXPECT_EQ(d.surface.writes, expected);
 }
 
-TEST(TallyDisplay, EveryRollRewritesAllBarsFromTheCounts) {
+// After every roll the whole picture follows the faces rolled so far, which a standard-library
+// MT19937 holding the same seeded state tells independently.
+TEST(TallyDisplay, EveryRollRedrawsThePictureFromTheCounts) {
   DisplayedTally d;
+  MersenneTwister seeded;
+  seeded.SeedGenerator(DisplayedTally::kSeed);
+  std::mt19937 oracle;
+  ASSERT_TRUE(LoadState(seeded, oracle));
+  std::vector<std::int64_t> counts(kFaces + 1, 0);
   for (int roll = 1; roll <= 600; ++roll) {
-    d.surface.writes.clear();
     d.tally.RollDie();
-    ASSERT_EQ(d.surface.writes.size(), 19U);
+    const int face = static_cast<int>(oracle() % 6U) + 1;
+    ++counts[static_cast<std::size_t>(face)];
+    const Picture& picture = d.picture();
+    // The status line counts the face just rolled, even when another face is ahead.
+    ASSERT_EQ(StatusLineOf(picture).view(),
+              "Dice:" + std::to_string(face) + " Total:" + std::to_string(roll) +
+                  ": Times:" + std::to_string(counts[static_cast<std::size_t>(face)]));
     for (int f = 1; f <= kFaces; ++f) {
-      const std::int64_t count = d.tally.FaceCount(f);
+      const std::int64_t count = counts[static_cast<std::size_t>(f)];
       const Bar bar = BarOf(count, roll);
-      const std::string percent = std::to_string(bar.percent) + "%";
-      const auto at = static_cast<std::size_t>(3 * f - 2);
-      EXPECT_EQ(d.surface.writes[at],
-                "width " + std::to_string(f) + " " + std::to_string(bar.width));
-      EXPECT_EQ(d.surface.writes[at + 1], "text " + std::to_string(f) + " " + percent);
-      EXPECT_EQ(d.surface.writes[at + 2], "description " + std::to_string(f) + " " + percent +
-                                              ", " + std::to_string(count) + " of " +
-                                              std::to_string(roll) + " rolls");
+      ASSERT_EQ(picture.Bar(f), (BarPicture{bar.width, bar.percent, count}))
+          << "roll " << roll << ", face " << f;
+      ASSERT_EQ(BarDescription(picture, f).view(), std::to_string(bar.percent) + "%, " +
+                                                       std::to_string(count) + " of " +
+                                                       std::to_string(roll) + " rolls");
     }
   }
 }
 
-// The status line counts the face just rolled, even when another face is ahead.
-TEST(TallyDisplay, StatusLineCountsTheRolledFace) {
-  DisplayedTally d;
-  MersenneTwister oracle;
-  oracle.SeedGenerator(314U);
-  std::vector<std::int64_t> counts(kFaces + 1, 0);
-  for (int roll = 1; roll <= 200; ++roll) {
-    d.surface.writes.clear();
-    d.tally.RollDie();
-    const int face = static_cast<int>(oracle.NextRandom() % 6U) + 1;
-    const std::int64_t count = ++counts[static_cast<std::size_t>(face)];
-    EXPECT_EQ(d.surface.writes.front(), "status Dice:" + std::to_string(face) +
-                                            " Total:" + std::to_string(roll) +
-                                            ": Times:" + std::to_string(count));
-  }
-}
-
-TEST(TallyDisplay, ResetZeroesTheWidthsAndLeavesTheTexts) {
+TEST(TallyDisplay, ResetEmptiesTheBarsAndKeepsTheirTexts) {
   DisplayedTally d;
   for (int roll = 0; roll < 10; ++roll) {
     d.tally.RollDie();
   }
-  d.surface.writes.clear();
+  const Picture rolled = d.picture();
   d.tally.ResetTally();
-  EXPECT_EQ(d.surface.writes, kResetWrites);
+  EXPECT_EQ(StatusLineOf(d.picture()).view(), "Dice:0 Total:0: Times:0");
+  EXPECT_EQ(ChartDescription(d.picture()).view(), "No rolls");
+  for (int face = 1; face <= kFaces; ++face) {
+    EXPECT_EQ(d.picture().Bar(face), (BarPicture{0, rolled.Bar(face).percent, 0}))
+        << "face " << face;
+    EXPECT_EQ(BarDescription(d.picture(), face).view(), "no rolls");
+  }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "tests/loaded_engine.h"
+#include "test_support/loaded_engine.h"
 
 namespace dice {
 namespace {

@@ -14,30 +14,17 @@
 namespace dice {
 namespace {
 
-// Checks the bars after every roll: each within 0..500, together at most 500.
-class CheckingSurface final : public DisplaySurface {
- public:
-  void SetStatusText(std::string_view text) override { status.assign(text); }
-  void SetBarWidth(int face, int width) override {
-    widths[static_cast<std::size_t>(face - 1)] = width;
-  }
-  void SetBarText(int /*face*/, std::string_view /*text*/) override {}
-  void SetBarDescription(int /*face*/, std::string_view /*text*/) override {}
-
-  bool BarsAreSound() const {
-    int sum = 0;
-    for (const int width : widths) {
-      if (width < 0 || width > kFullBarWidth) {
-        return false;
-      }
-      sum += width;
+// Each bar within 0..500, together at most 500.
+bool BarsAreSound(const Picture& picture) {
+  int sum = 0;
+  for (const BarPicture& bar : picture.bars) {
+    if (bar.width < 0 || bar.width > kFullBarWidth) {
+      return false;
     }
-    return sum <= kFullBarWidth;
+    sum += bar.width;
   }
-
-  std::string status;
-  std::array<int, kFaces> widths{};
-};
+  return sum <= kFullBarWidth;
+}
 
 std::int64_t SumOfCounts(const Tally& tally) {
   std::int64_t sum = 0;
@@ -49,14 +36,13 @@ std::int64_t SumOfCounts(const Tally& tally) {
 
 TEST(LongRun, HundredMillionRollsKeepTheInvariants) {
   MersenneTwister generator;
-  CheckingSurface surface;
-  TallyDisplay display(surface);
+  TallyDisplay display;
   Tally tally(generator, display, [] { return 77U; });
   tally.StartTally();
   constexpr std::int64_t kRolls = 100'000'000;
   for (std::int64_t roll = 1; roll <= kRolls; ++roll) {
     tally.RollDie();
-    if (!surface.BarsAreSound()) {
+    if (!BarsAreSound(display.Shown())) {
       FAIL() << "unsound bars after roll " << roll;
     }
   }
@@ -83,15 +69,15 @@ TEST(LongRun, CountersGoPastTwoToTheThirtyOne) {
   ASSERT_EQ(tally.RollTotal(), kRolls);
   ASSERT_EQ(SumOfCounts(tally), kRolls);
 
-  CheckingSurface surface;
-  TallyDisplay display(surface);
+  TallyDisplay display;
   display.ShowRoll(tally, 1);
-  EXPECT_EQ(surface.status, "Dice:1 Total:2147483653: Times:" + std::to_string(tally.FaceCount(1)));
-  EXPECT_TRUE(surface.BarsAreSound());
+  EXPECT_EQ(StatusLineOf(display.Shown()).view(),
+            "Dice:1 Total:2147483653: Times:" + std::to_string(tally.FaceCount(1)));
+  EXPECT_TRUE(BarsAreSound(display.Shown()));
   // Each face near a sixth: 83 pixels, give or take one.
-  for (const int width : surface.widths) {
-    EXPECT_GE(width, 82);
-    EXPECT_LE(width, 84);
+  for (const BarPicture& bar : display.Shown().bars) {
+    EXPECT_GE(bar.width, 82);
+    EXPECT_LE(bar.width, 84);
   }
 }
 

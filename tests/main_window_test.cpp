@@ -15,7 +15,7 @@
 
 #include "engine/die.h"
 #include "engine/tally.h"
-#include "tests/test_program.h"
+#include "test_support/test_program.h"
 #include "tests/window_model.h"
 #include "window/color_label.h"
 #include "window/share.h"

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "tests/loaded_engine.h"
+#include "test_support/loaded_engine.h"
 
 namespace dice::detail {
 namespace {

@@ -6,8 +6,8 @@
 #include <random>
 
 #include "engine/tally.h"
-#include "tests/loaded_engine.h"
-#include "tests/test_program.h"
+#include "test_support/loaded_engine.h"
+#include "test_support/test_program.h"
 #include "window/share.h"
 
 // The window as the counts say it must look, kept apart from the program: its faces come from

@@ -49,30 +49,52 @@ std::string_view PercentText(int percent) {
   return {text.chars.data(), text.size};
 }
 
+StatusLineText StatusLineOf(const Picture& picture) {
+  return FormatStatusLine(picture.rolledFace, picture.total, picture.rolledFaceCount);
+}
+
+BarDescriptionText BarDescription(const Picture& picture, int face) {
+  BarDescriptionText text;
+  const BarPicture& bar = picture.Bar(face);
+  if (picture.total == 0) {
+    return text.Assign("no rolls");
+  }
+  assert(bar.percent.has_value());
+  text << PercentText(*bar.percent) << ", " << bar.count << " of " << picture.total << " rolls";
+  return text;
+}
+
+ChartDescriptionText ChartDescription(const Picture& picture) {
+  ChartDescriptionText text;
+  if (picture.total == 0) {
+    return text.Assign("No rolls");
+  }
+  for (int face = 1; face <= kFaces; ++face) {
+    text << "Face " << face << ": " << BarDescription(picture, face).view() << "\n";
+  }
+  text << "Total: " << picture.total << " rolls";
+  return text;
+}
+
 void TallyDisplay::ShowRoll(const Tally& tally, int face) {
   const std::int64_t total = tally.RollTotal();
-  surface_.SetStatusText(FormatStatusLine(face, total, tally.FaceCount(face)).view());
-  // Every description ends in the same " of <total> rolls".
-  FixedText<32> ofTotal;
-  ofTotal << " of " << total << " rolls";
+  picture_.rolledFace = face;
+  picture_.total = total;
+  picture_.rolledFaceCount = tally.FaceCount(face);
   for (int f = 1; f <= kFaces; ++f) {
     const std::int64_t count = tally.FaceCount(f);
     const Bar bar = BarOf(count, total);
-    const std::string_view percent = PercentText(bar.percent);
-    surface_.SetBarWidth(f, bar.width);
-    surface_.SetBarText(f, percent);
-    BarDescriptionText description;
-    description << percent << ", " << count << ofTotal.view();
-    surface_.SetBarDescription(f, description.view());
+    picture_.Bar(f) = {bar.width, bar.percent, count};
   }
 }
 
 void TallyDisplay::ShowReset(const Tally& tally) {
-  constexpr int kNoFace = 0;
-  surface_.SetStatusText(FormatStatusLine(kNoFace, tally.RollTotal(), 0).view());
-  for (int f = 1; f <= kFaces; ++f) {
-    surface_.SetBarWidth(f, 0);
-    surface_.SetBarDescription(f, "no rolls");
+  picture_.rolledFace = 0;
+  picture_.total = tally.RollTotal();
+  picture_.rolledFaceCount = 0;
+  for (BarPicture& bar : picture_.bars) {
+    bar.width = 0;
+    bar.count = 0;
   }
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/die.h"
 #include "engine/display_operations.h"
 #include "window/fixed_text.h"
 #include "window/share.h"
@@ -14,45 +18,66 @@ namespace dice {
 using StatusLineText = FixedText<96>;
 // The longest bar description, "100%, " and two 19-digit counts with " of " and " rolls", has 54.
 using BarDescriptionText = FixedText<64>;
+// Six lines of "Face 6: " and a bar description, and the total line: 410 at the longest.
+using ChartDescriptionText = FixedText<512>;
+
+// One bar as the window shows it.
+struct BarPicture {
+  int width = 0;  // pixels, 0..500
+  // The whole percent its text shows. A reset leaves it as it was, since an empty bar shows no
+  // text; before the first roll the bar has none of its own.
+  std::optional<int> percent;
+  std::int64_t count = 0;  // rolls of its face, which its description tells
+
+  friend bool operator==(const BarPicture&, const BarPicture&) = default;
+};
+
+// What the window shows, as numbers: the status line's and every bar's. The texts are made from
+// them when the window reads them, by the functions below.
+struct Picture {
+  int rolledFace = 0;                // the face just rolled; 0 after a reset
+  std::int64_t total = 0;            // rolls since the reset
+  std::int64_t rolledFaceCount = 0;  // rolls of `rolledFace`
+  std::array<BarPicture, kFaces> bars{};
+
+  const BarPicture& Bar(int face) const { return bars[static_cast<std::size_t>(face - 1)]; }
+  BarPicture& Bar(int face) { return bars[static_cast<std::size_t>(face - 1)]; }
+
+  friend bool operator==(const Picture&, const Picture&) = default;
+};
 
 // The status line: the face just rolled, the rolls since the reset, and that face's count, as
 // "Dice:3 Total:17: Times:4".
 StatusLineText FormatStatusLine(int face, std::int64_t total, std::int64_t faceCount);
 std::string StatusLine(int face, std::int64_t total, std::int64_t faceCount);
+StatusLineText StatusLineOf(const Picture& picture);
 
 // A bar's text: its whole percent (0..100) and "%".
 std::string_view PercentText(int percent);
 
-// What the window shows: a status line and, for each face 1..6, a bar with a width in pixels, a
-// text drawn inside it, and a description in words for assistive technology.
-class DisplaySurface {
- public:
-  virtual ~DisplaySurface() = default;
-  virtual void SetStatusText(std::string_view text) = 0;
-  virtual void SetBarWidth(int face, int width) = 0;
-  virtual void SetBarText(int face, std::string_view text) = 0;
-  virtual void SetBarDescription(int face, std::string_view text) = 0;
+// A bar in words, for its tooltip and for assistive technology: "16%, 167 of 1000 rolls", or
+// "no rolls" after a reset.
+BarDescriptionText BarDescription(const Picture& picture, int face);
 
- protected:
-  DisplaySurface() = default;
-  DisplaySurface(const DisplaySurface&) = default;
-  DisplaySurface& operator=(const DisplaySurface&) = default;
-};
+// The whole chart in words, for its tooltip: a line per face, "Face 1: 16%, 167 of 1000 rolls",
+// and "Total: 1000 rolls"; after a reset only "No rolls".
+ChartDescriptionText ChartDescription(const Picture& picture);
 
-// Writes the tally to a surface after every roll and every reset.
+// Keeps the picture of the tally, redrawn in full after every roll and every reset. It only
+// stores numbers, so a batch of rolls costs no formatting: the window reads the texts once the
+// batch is done.
 class TallyDisplay final : public DisplayOperations {
  public:
-  explicit TallyDisplay(DisplaySurface& surface) : surface_(surface) {}
-
-  // The status line, then every face's bar width, text and description ("33%, 1 of 3 rolls").
+  // The status line, then every face's bar width, percent and count.
   void ShowRoll(const Tally& tally, int face) override;
   // The status line with no face rolled ("Dice:0 Total:0: Times:0"), then every bar's width
-  // to 0 and its description to "no rolls". The bar texts stay; a bar of width 0 shows none of
-  // them.
+  // and count to 0. The percents stay; a bar of width 0 shows none of them.
   void ShowReset(const Tally& tally) override;
 
+  const Picture& Shown() const { return picture_; }
+
  private:
-  DisplaySurface& surface_;
+  Picture picture_;
 };
 
 }  // namespace dice

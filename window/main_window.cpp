@@ -26,6 +26,9 @@ constexpr QSize kOuterSize(549, 377);  // frame and title bar included
 constexpr int kBarLeft = 8;
 constexpr int kBarHeight = 10;
 
+// Bar `face` (1..6) as the layout places it, before the first reset empties it.
+QRect BarGeometry(int face) { return {kBarLeft, 56 + 16 * (face - 1), 65, kBarHeight}; }
+
 // The window's Japanese font, 12 pixels high. Where it is not installed, a face with the same
 // metrics stands in, so that "回" and the full-width "１" always render.
 QFont WindowFont() {
@@ -110,24 +113,20 @@ TForm1::TForm1(dice::StartSeedSource startSeed, QWidget* parent)
   Label2 = AddLabel(this, "Label2", {8, 40, 500, 200}, QStringLiteral("Probability"),
                     NamedColor::clSilver);
   Label1 = AddLabel(this, "Label1", {24, 16, 33, 12}, QStringLiteral("Label1"), std::nullopt);
-  struct BarLook {
-    NamedColor color;
-    std::optional<NamedColor> fontColor;
-  };
-  constexpr std::array<BarLook, dice::kFaces> kBars = {{
-      {NamedColor::clRed, NamedColor::clWhite},
-      {NamedColor::clSkyBlue, NamedColor::clWhite},
-      {NamedColor::clGradientActiveCaption, NamedColor::clWhite},
-      {NamedColor::clYellow, NamedColor::clBlack},
-      {NamedColor::clLime, std::nullopt},
-      {NamedColor::clPurple, NamedColor::clWhite},
-  }};
-  for (std::size_t i = 0; i < bars_.size(); ++i) {
-    const int top = 56 + 16 * static_cast<int>(i);
-    const QByteArray name = "Label" + QByteArray::number(static_cast<int>(i) + 3);
-    bars_[i] = AddLabel(this, name.constData(), {kBarLeft, top, 65, kBarHeight},
-                        QStringLiteral("Label3"), kBars[i].color, kBars[i].fontColor);
-    bars_[i]->setAccessibleName(QStringLiteral("Face %1").arg(i + 1));
+  Label3 = AddLabel(this, "Label3", BarGeometry(1), QStringLiteral("Label3"), NamedColor::clRed,
+                    NamedColor::clWhite);
+  Label4 = AddLabel(this, "Label4", BarGeometry(2), QStringLiteral("Label3"), NamedColor::clSkyBlue,
+                    NamedColor::clWhite);
+  Label5 = AddLabel(this, "Label5", BarGeometry(3), QStringLiteral("Label3"),
+                    NamedColor::clGradientActiveCaption, NamedColor::clWhite);
+  Label6 = AddLabel(this, "Label6", BarGeometry(4), QStringLiteral("Label3"), NamedColor::clYellow,
+                    NamedColor::clBlack);
+  Label7 = AddLabel(this, "Label7", BarGeometry(5), QStringLiteral("Label3"), NamedColor::clLime);
+  Label8 = AddLabel(this, "Label8", BarGeometry(6), QStringLiteral("Label3"), NamedColor::clPurple,
+                    NamedColor::clWhite);
+  int face = 1;
+  for (QLabel* bar : Bars()) {
+    bar->setAccessibleName(QStringLiteral("Face %1").arg(face++));
   }
   Button1 = AddButton(this, "Button1", 16, QStringLiteral("１回"));
   Button2 = AddButton(this, "Button2", 104, QStringLiteral("10回"));
@@ -139,11 +138,11 @@ TForm1::TForm1(dice::StartSeedSource startSeed, QWidget* parent)
   setTabOrder(Button3, Button4);
   setTabOrder(Button4, Button5);
 
-  Answer(Button1, &TForm1::Button1Click);
-  Answer(Button2, &TForm1::Button2Click);
-  Answer(Button3, &TForm1::Button3Click);
-  Answer(Button4, &TForm1::Button4Click);
-  Answer(Button5, &TForm1::Button5Click);
+  SetOnClick(Button1, &TForm1::Button1Click);
+  SetOnClick(Button2, &TForm1::Button2Click);
+  SetOnClick(Button3, &TForm1::Button3Click);
+  SetOnClick(Button4, &TForm1::Button4Click);
+  SetOnClick(Button5, &TForm1::Button5Click);
 
   Handle(&TForm1::FormCreate);
 }
@@ -163,13 +162,13 @@ bool TForm1::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void TForm1::Answer(QPushButton* button, Handler handler) {
+void TForm1::SetOnClick(QPushButton* button, Handler handler) {
   connect(button, &QPushButton::clicked, this, [this, handler] { Handle(handler); });
 }
 
 void TForm1::Handle(Handler handler) {
   (this->*handler)();
-  ShowSurface();
+  ShowPicture();
 }
 
 void TForm1::FormCreate() { tally_.StartTally(); }
@@ -185,24 +184,38 @@ void TForm1::RollTimes(int times) {
   }
 }
 
-// Copies only what was written: a reset leaves the bar texts as they were.
-void TForm1::ShowSurface() {
-  const dice::BufferedSurface::Written written = surface_.TakeWritten();
-  if (written.status) {
-    Label1->setText(Latin1(surface_.StatusText()));
+// Only what changed is written, so that the labels are updated and repainted only where the
+// picture differs, and the descriptions are formatted only when their counts change.
+void TForm1::ShowPicture() {
+  const dice::Picture& picture = display_.Shown();
+  const dice::Picture* const shown = shown_ ? &*shown_ : nullptr;
+  if (shown == nullptr || picture.rolledFace != shown->rolledFace ||
+      picture.total != shown->total || picture.rolledFaceCount != shown->rolledFaceCount) {
+    Label1->setText(Latin1(dice::StatusLineOf(picture).view()));
     Label1->resize(Label1->sizeHint());
   }
-  for (std::size_t i = 0; i < bars_.size(); ++i) {
-    const dice::BufferedSurface::ShownBar& shown = surface_.BarOfFace(static_cast<int>(i) + 1);
-    QLabel* bar = bars_[i];
-    if (written.width[i]) {
-      bar->resize(shown.width, kBarHeight);
+  const bool totalChanged = shown == nullptr || picture.total != shown->total;
+  bool countsChanged = totalChanged;
+  const std::array<QLabel*, dice::kFaces> bars = Bars();
+  for (int face = 1; face <= dice::kFaces; ++face) {
+    const dice::BarPicture& bar = picture.Bar(face);
+    const dice::BarPicture* const was = shown == nullptr ? nullptr : &shown->Bar(face);
+    QLabel* const label = bars[static_cast<std::size_t>(face - 1)];
+    if (was == nullptr || bar.width != was->width) {
+      label->resize(bar.width, kBarHeight);
     }
-    if (written.text[i]) {
-      bar->setText(Latin1(shown.text.view()));
+    if (bar.percent && (was == nullptr || bar.percent != was->percent)) {
+      label->setText(Latin1(dice::PercentText(*bar.percent)));
     }
-    if (written.description[i]) {
-      bar->setAccessibleDescription(Latin1(shown.description.view()));
+    if (totalChanged || bar.count != was->count) {
+      const QString description = Latin1(dice::BarDescription(picture, face).view());
+      label->setAccessibleDescription(description);
+      label->setToolTip(description);
+      countsChanged = true;
     }
   }
+  if (countsChanged) {
+    Label2->setToolTip(Latin1(dice::ChartDescription(picture).view()));
+  }
+  shown_ = picture;
 }

@@ -2,11 +2,11 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "engine/die.h"
 #include "engine/generator.h"
 #include "engine/tally.h"
-#include "window/buffered_surface.h"
 #include "window/display.h"
 
 class QLabel;
@@ -15,7 +15,7 @@ class QEvent;
 
 // The program's only window: a status line, six share bars over a silver chart, and buttons to
 // roll once, 10, 100 or 1000 times and to reset the counts. It holds the program's one
-// generator and tally, and the display that turns the counts into what its labels show.
+// generator and tally, and the display that keeps the picture its labels show.
 class TForm1 final : public QWidget {
   Q_OBJECT
 
@@ -26,8 +26,8 @@ class TForm1 final : public QWidget {
   explicit TForm1(dice::StartSeedSource startSeed = dice::TimeOfDayStartSeed,
                   QWidget* parent = nullptr);
 
-  // The counts behind what the window shows.
-  const dice::Tally& Counts() const { return tally_; }
+  // The tally whose picture the window shows.
+  const dice::Tally& Tally() const { return tally_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -44,25 +44,36 @@ class TForm1 final : public QWidget {
   void Button4Click();
   void Button5Click();
 
-  // Runs `handler` whenever `button` is clicked, then shows the result.
-  void Answer(QPushButton* button, Handler handler);
-  // Runs a handler, then copies what the display wrote during it into the labels: one update,
-  // and so one repaint, however many rolls the handler made.
+  // Makes `handler` the button's click handler, run through Handle.
+  void SetOnClick(QPushButton* button, Handler handler);
+  // Runs a handler, then shows the display's picture: one update of the labels, and so one
+  // repaint, however many rolls the handler made.
   void Handle(Handler handler);
   // Rolls `times` times back to back.
   void RollTimes(int times);
-  void ShowSurface();
+  // Writes into the labels what differs between the display's picture and the one they show.
+  void ShowPicture();
 
-  // Click -> tally -> display -> surface; the window copies the surface into its labels.
+  std::array<QLabel*, dice::kFaces> Bars() const {
+    return {Label3, Label4, Label5, Label6, Label7, Label8};
+  }
+
+  // Click -> tally -> display's picture -> labels.
   dice::MersenneTwister generator_;
-  dice::BufferedSurface surface_;
-  dice::TallyDisplay display_{surface_};
+  dice::TallyDisplay display_;
   dice::Tally tally_;
+  // The picture the labels show, once the window has shown one.
+  std::optional<dice::Picture> shown_;
   bool frameFitted_ = false;  // the outer size once the frame is known
 
-  QLabel* Label1;                           // the status line
-  QLabel* Label2;                           // the chart's silver background
-  std::array<QLabel*, dice::kFaces> bars_;  // Label3 to Label8, faces 1 to 6
+  QLabel* Label1;  // the status line
+  QLabel* Label2;  // the chart's silver background
+  QLabel* Label3;  // the bars of faces 1 to 6
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLabel* Label8;
   QPushButton* Button1;
   QPushButton* Button2;
   QPushButton* Button3;

@@ -5,11 +5,17 @@
 #include <QTest>
 #include <cstdint>
 
+#include "engine/tally.h"
 #include "window/main_window.h"
+
+// A start-up seed source that always gives `seed`, for a window whose rolls are known.
+inline dice::StartSeedSource FixedStartSeed(std::uint32_t seed) {
+  return [seed] { return seed; };
+}
 
 // The program's window with a fixed start-up seed, and its controls by name.
 struct TestProgram {
-  explicit TestProgram(std::uint32_t startSeed) : form([startSeed] { return startSeed; }) {}
+  explicit TestProgram(std::uint32_t startSeed) : form(FixedStartSeed(startSeed)) {}
 
   QLabel* Label(int number) const {
     return form.findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
@@ -19,7 +25,7 @@ struct TestProgram {
     return form.findChild<QPushButton*>(QStringLiteral("Button%1").arg(number));
   }
   void Click(int button) const { QTest::mouseClick(Button(button), Qt::LeftButton); }
-  const dice::Tally& tally() const { return form.Counts(); }
+  const dice::Tally& tally() const { return form.Tally(); }
 
   TForm1 form;
 };
