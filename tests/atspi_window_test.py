@@ -4,7 +4,9 @@ buttons, presses buttons through their AT-SPI action, and checks what the window
 
 Run by atspi_window_test.sh and wayland_window_test.sh, which start the display, the session
 bus, the accessibility registry and the program; with --screenshot COMMAND it also runs COMMAND
-with a file name before and after the presses, for the caller to look at the pictures.
+with a file name before and after the presses, for the caller to look at the pictures. With
+--hover (in X, where xdotool moves the mouse) it also rests the mouse on the chart and reads the
+tooltip that appears.
 """
 import argparse
 import re
@@ -82,6 +84,10 @@ class Window:
         if len(statuses) != 1:
             fail(f"{len(statuses)} labels read as a status line")
         self.status = statuses[0]
+        charts = [n for n in labels if n.get_name() == "Probability"]
+        if len(charts) != 1:
+            fail(f"{len(charts)} labels read as the chart")
+        self.chart = charts[0]
         self.buttons = {}
         for caption in ROLL_CAPTIONS + ["RESET"]:
             if caption not in buttons:
@@ -142,10 +148,37 @@ def check_counts(window, total):
           + ", ".join(f"{window.bar(f)[0]} ({window.bar(f)[1]} px)" for f in range(1, 7)))
 
 
+def hover_chart(window, total):
+    """Rests the mouse on the chart below the bars: its tooltip must list every face's count and
+    share, as the bars' descriptions give them, and the total."""
+    # Qt shows tooltips in the active window only; with no window manager, focus makes it so.
+    subprocess.run(["xdotool", "search", "--sync", "--name", "^Form1$", "windowfocus", "--sync"],
+                   check=True)
+    extents = window.chart.get_extents(Atspi.CoordType.SCREEN)
+    subprocess.run(["xdotool", "mousemove", str(extents.x + 300), str(extents.y + 190)],
+                   check=True)
+    expected = "\n".join([f"Face {f}: {window.bar(f)[0]}" for f in range(1, 7)]
+                         + [f"Total: {total} rolls"])
+    application = window.frame.get_parent()
+    shown = []
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        for i in range(application.get_child_count()):
+            node = application.get_child_at_index(i)
+            if node is not None and node.get_role() == Atspi.Role.TOOL_TIP:
+                shown.append(node.get_name())
+                if node.get_name() == expected:
+                    print("ok: the chart's tooltip: " + expected.replace("\n", " | "))
+                    return
+        pump(0.1)
+    fail(f"hovering the chart showed the tooltips {shown}, not {expected!r}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--screenshot", help="a command that saves a screenshot to its argument")
     parser.add_argument("--shots", default=".", help="where the screenshots go")
+    parser.add_argument("--hover", action="store_true", help="hover the chart with xdotool")
     args = parser.parse_args()
 
     announced = []
@@ -182,6 +215,8 @@ def main():
     window.press("１回")
     pump(0.5)
     check_counts(window, 1001)
+    if args.hover:
+        hover_chart(window, 1001)
     window.press("RESET")
     pump(0.5)
     check_counts(window, 0)

@@ -13,4 +13,4 @@ start_session_bus
 start_accessibility
 "$program" 2>"$work/program.log" &
 app=$!
-/usr/bin/python3 "$here/atspi_window_test.py" || { cat "$work/program.log" >&2; exit 1; }
+/usr/bin/python3 "$here/atspi_window_test.py" --hover || { cat "$work/program.log" >&2; exit 1; }

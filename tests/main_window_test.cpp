@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -73,6 +74,15 @@ bool ShowsInk(const QImage& image, QRect area, const QColor& background, const Q
 }
 
 int BarRow(int face) { return 56 + 16 * (face - 1) + 5; }
+
+// The tooltip Qt shows when the mouse rests on `widget` at `at`, or "" when none shows.
+QString ToolTipShownAt(QWidget* widget, QPoint at) {
+  QHelpEvent hover(QEvent::ToolTip, at, widget->mapToGlobal(at));
+  QApplication::sendEvent(widget, &hover);
+  const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+  QToolTip::hideText();
+  return text;
+}
 
 void CheckLabels(const Program& p, const WindowModel& e) {
   QCOMPARE(p.Label(1)->text(), e.StatusLine());
@@ -424,6 +434,35 @@ class MainWindowTest : public QObject {
     p.Click(5);
     QCOMPARE(QAccessible::queryAccessibleInterface(p.Bar(1))->text(QAccessible::Description),
              QStringLiteral("no rolls"));
+  }
+
+  // Hovering shows a sighted user the counts: each bar's, and the whole chart's. A click changes
+  // the total, and so every bar's line, even where the face's own count stays.
+  void toolTipsShowTheCounts() {
+    Program p;
+    p.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+    WindowModel e(kStartSeed);
+    for (const int button : {4, 1, 3}) {
+      p.Click(button);
+      e.Click(button);
+      QStringList chart;
+      for (int face = 1; face <= kFaces; ++face) {
+        const QString bar = QStringLiteral("%1%, %2 of %3 rolls")
+                                .arg(dice::BarPercent(e.Count(face), e.Total()))
+                                .arg(e.Count(face))
+                                .arg(e.Total());
+        QCOMPARE(ToolTipShownAt(p.Bar(face), {2, 5}), bar);
+        chart << QStringLiteral("Face %1: %2").arg(face).arg(bar);
+      }
+      chart << QStringLiteral("Total: %1 rolls").arg(e.Total());
+      QCOMPARE(ToolTipShownAt(p.Label(2), {300, 190}), chart.join(QLatin1Char('\n')));
+    }
+    p.Click(5);
+    QCOMPARE(ToolTipShownAt(p.Label(2), {300, 190}), QStringLiteral("No rolls"));
+    for (int face = 1; face <= kFaces; ++face) {
+      QCOMPARE(p.Bar(face)->toolTip(), QStringLiteral("no rolls"));  // an empty bar: no hover
+    }
   }
 };
 
