@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "window/colors.h"
+
 ColorLabel::ColorLabel(const QString& caption, std::optional<QColor> color,
                        std::optional<QColor> fontColor, QWidget* parent)
     : QLabel(parent), color_(color), fontColor_(fontColor) {
@@ -12,7 +14,11 @@ ColorLabel::ColorLabel(const QString& caption, std::optional<QColor> color,
 }
 
 QColor ColorLabel::FontColor() const {
-  return fontColor_.value_or(palette().color(QPalette::WindowText));
+  if (fontColor_) {
+    return *fontColor_;
+  }
+  const QColor windowText = palette().color(QPalette::WindowText);
+  return color_ ? dice::TextColorOn(*color_, windowText) : windowText;
 }
 
 void ColorLabel::paintEvent(QPaintEvent* /*event*/) {

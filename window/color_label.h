@@ -12,7 +12,8 @@ class QPaintEvent;
 // giving every label a palette of its own.
 class ColorLabel final : public QLabel {
  public:
-  // Without a font colour the text takes the palette's window text.
+  // Without a font colour the text takes the palette's window text, or black where that reads
+  // too faintly on the label's own colour (TextColorOn).
   ColorLabel(const QString& caption, std::optional<QColor> color, std::optional<QColor> fontColor,
              QWidget* parent);
 

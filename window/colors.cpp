@@ -1,7 +1,7 @@
 #include "window/colors.h"
 
-#include <QGuiApplication>
-#include <QPalette>
+#include <algorithm>
+#include <cmath>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -42,14 +42,36 @@ QColor ColorOf(NamedColor color) {
       return QColor(255, 255, 255);
     case NamedColor::clBlack:
       return QColor(0, 0, 0);
-    case NamedColor::clBtnFace:
-      return QGuiApplication::palette().color(QPalette::Button);
-    case NamedColor::clWindowText:
-      return QGuiApplication::palette().color(QPalette::WindowText);
     case NamedColor::clGradientActiveCaption:
       return GradientActiveCaption();
   }
   return {};
+}
+
+namespace {
+
+// The relative luminance of an sRGB colour, 0 for black to 1 for white.
+double Luminance(const QColor& color) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) +
+         0.0722 * linear(color.blue());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor TextColorOn(const QColor& background, const QColor& windowText) {
+  constexpr double kLeastContrast = 4.5;
+  return ContrastRatio(background, windowText) >= kLeastContrast ? windowText
+                                                                 : ColorOf(NamedColor::clBlack);
 }
 
 }  // namespace dice
