@@ -10,12 +10,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QResource>
+#include <QScreen>
 #include <QString>
 #include <optional>
 #include <utility>
 
 #include "window/color_label.h"
 #include "window/colors.h"
+#include "window/screen_fit.h"
 
 using dice::NamedColor;
 
@@ -106,7 +108,9 @@ TForm1::TForm1(dice::StartSeedSource startSeed, QWidget* parent)
   setBackgroundRole(QPalette::Button);
   setForegroundRole(QPalette::WindowText);
   setAutoFillBackground(true);
-  move(kPosition);
+  // At its place in the layout, unless that would put part of it off the screen, where a larger
+  // text scale makes the window too big for it.
+  move(dice::PositionWithin({kPosition, kOuterSize}, screen()->availableGeometry()));
   resize(kOuterSize);
 
   // In creation order: each control is drawn over the ones before it, the bars over the chart.
