@@ -25,8 +25,7 @@ void MersenneTwister::Refill() {
   if (MTIndex == kNeverSeeded) {
     SeedGenerator(kDefaultSeed);
   }
-  // Chosen once for the process, on the first block: the CPU does not change under it.
-  static const detail::BlockOperations& operations = detail::ChooseBlockOperations();
+  const detail::BlockOperations& operations = detail::CpuBlockOperations();
   operations.twist(MTState);
   operations.temper(MTState, tempered_);
   MTIndex = 0;
