@@ -25,9 +25,8 @@ void MersenneTwister::Refill() {
   if (MTIndex == kNeverSeeded) {
     SeedGenerator(kDefaultSeed);
   }
-  const detail::BlockOperations& operations = detail::CpuBlockOperations();
-  operations.twist(MTState);
-  operations.temper(MTState, tempered_);
+  operations_->twist(MTState);
+  operations_->temper(MTState, tempered_);
   MTIndex = 0;
 }
 
