@@ -36,8 +36,8 @@ inline std::vector<const detail::BlockOperations*> BuiltBlockOperations() {
 
 // Whether this CPU runs `operations`: a test of a set it cannot run skips, as an illegal
 // instruction would end the whole test program.
-inline bool CpuRuns(const detail::BlockOperations& operations) {
-  const detail::CpuFeatures cpu = detail::ReadCpuFeatures();
+inline bool CpuRuns([[maybe_unused]] const detail::BlockOperations& operations) {
+  [[maybe_unused]] const detail::CpuFeatures cpu = detail::ReadCpuFeatures();
 #ifdef __x86_64__
   if (&operations == &detail::kAvx2Operations) {
     return cpu.avx2 && cpu.sse2;
