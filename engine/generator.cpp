@@ -25,10 +25,8 @@ void MersenneTwister::Refill() {
   if (MTIndex == kNeverSeeded) {
     SeedGenerator(kDefaultSeed);
   }
-  // Chosen once for the process, on the first block: the CPU does not change under it.
-  static const detail::BlockOperations& operations = detail::ChooseBlockOperations();
-  operations.twist(MTState);
-  operations.temper(MTState, tempered_);
+  operations_->twist(MTState);
+  operations_->temper(MTState, tempered_);
   MTIndex = 0;
 }
 

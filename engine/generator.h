@@ -14,6 +14,10 @@ namespace dice {
 // same state. The seeding is the older 69069 scheme: every state word takes its two halves from
 // the upper halves of two successive values of x -> 69069 x + 1. A generator that is drawn from
 // before it is seeded seeds itself with 5489.
+//
+// The twist and the tempering of each block run through a set of block operations: by default
+// the fastest that this CPU runs, or the set handed to the constructor. Every set gives the same
+// words; a test hands in each in turn.
 class MersenneTwister {
  public:
   static constexpr int kStateSize = static_cast<int>(detail::kStateWords);  // N
@@ -23,6 +27,11 @@ class MersenneTwister {
   static constexpr int kUsedUp = kStateSize;
   // MTIndex of a generator that was never seeded.
   static constexpr int kNeverSeeded = kStateSize + 1;
+
+  MersenneTwister() = default;
+  // Runs every block through `operations`, which outlive it (those of twist.h live as long as
+  // the program).
+  explicit MersenneTwister(const detail::BlockOperations& operations) : operations_(&operations) {}
 
   // Fills the state from `seed`; the next draw twists. The same seed always gives the same words.
   void SeedGenerator(std::uint32_t seed);
@@ -38,6 +47,7 @@ class MersenneTwister {
 
   const std::array<std::uint32_t, kStateSize>& State() const { return MTState; }
   int Index() const { return static_cast<int>(MTIndex); }
+  const detail::BlockOperations& Operations() const { return *operations_; }
 
  private:
   void Refill();
@@ -47,6 +57,8 @@ class MersenneTwister {
   // Unsigned and full width: with a signed 32-bit index, widened on every draw, a draw took
   // three times as long.
   std::size_t MTIndex = kNeverSeeded;
+  // Called through on every 624th draw alone; the others never read it.
+  const detail::BlockOperations* operations_ = &detail::CpuBlockOperations();
 };
 
 }  // namespace dice

@@ -1,6 +1,5 @@
 #include "engine/twist.h"
 
-#include <cstdlib>
 #include <string_view>
 
 #ifdef __SSE2__
@@ -174,60 +173,44 @@ namespace {
 
 #endif
 
-namespace {
-
-constexpr BlockOperations kPlain{"plain", TwistPlain, TemperPlain};
+// Constant: set before any code runs, whatever the order of initialisation.
+constexpr BlockOperations kPlainOperations{"plain", TwistPlain, TemperPlain};
 #ifdef __SSE2__
-constexpr BlockOperations kSse2{"sse2", TwistSse2, TemperSse2};
+constexpr BlockOperations kSse2Operations{"sse2", TwistSse2, TemperSse2};
 #endif
 #ifdef __x86_64__
-constexpr BlockOperations kAvx2{"avx2", TwistAvx2, TemperAvx2};
+constexpr BlockOperations kAvx2Operations{"avx2", TwistAvx2, TemperAvx2};
 #endif
 
-}  // namespace
-
-bool CpuHasAvx2() {
-#ifdef __x86_64__
-  return __builtin_cpu_supports("avx2") != 0;
+CpuFeatures ReadCpuFeatures() {
+#if defined(__x86_64__) || defined(__i386__)
+  // Safe to ask before the program's constructors have run, and cheap after.
+  __builtin_cpu_init();
+  return {.sse2 = __builtin_cpu_supports("sse2") != 0, .avx2 = __builtin_cpu_supports("avx2") != 0};
 #else
-  return false;
+  return {};
 #endif
 }
 
-const BlockOperations* BlockOperationsNamed(std::string_view name) {
-  if (name == kPlain.name) {
-    return &kPlain;
-  }
-#ifdef __SSE2__
-  if (name == kSse2.name) {
-    return &kSse2;
-  }
-#endif
+// `cpu` goes unused in a build that holds the plain loops alone.
+const BlockOperations& BlockOperationsFor([[maybe_unused]] CpuFeatures cpu) {
 #ifdef __x86_64__
-  if (name == kAvx2.name && CpuHasAvx2()) {
-    return &kAvx2;
+  // The AVX2 code is compiled for AVX2 and whatever that implies, SSE2 among it.
+  if (cpu.avx2 && cpu.sse2) {
+    return kAvx2Operations;
   }
 #endif
-  return nullptr;
+#ifdef __SSE2__
+  if (cpu.sse2) {
+    return kSse2Operations;
+  }
+#endif
+  return kPlainOperations;
 }
 
-const BlockOperations& ChooseBlockOperations() {
-  // NOLINTNEXTLINE(concurrency-mt-unsafe): read once, before any thread could change it
-  if (const char* forced = std::getenv("DICETALLY_BLOCK_OPERATIONS")) {
-    if (const BlockOperations* named = BlockOperationsNamed(forced)) {
-      return *named;
-    }
-  }
-#ifdef __x86_64__
-  if (CpuHasAvx2()) {
-    return kAvx2;
-  }
-#endif
-#ifdef __SSE2__
-  return kSse2;
-#else
-  return kPlain;
-#endif
+const BlockOperations& CpuBlockOperations() {
+  static const BlockOperations& operations = BlockOperationsFor(ReadCpuFeatures());
+  return operations;
 }
 
 }  // namespace dice::detail

@@ -8,7 +8,8 @@
 // The two block operations of MT19937: the twist that turns one 624-word state into the next,
 // and the tempering that turns state words into output words. Each comes in plain C++, the
 // reference; in SSE2, which every x86-64 CPU has; and on x86-64 in AVX2, for the CPUs that have
-// it. The generator uses the fastest the CPU runs. All give the same words.
+// it. A generator uses the fastest the CPU runs, chosen from the CPU's features alone, or the
+// ones it is handed. All give the same words.
 namespace dice::detail {
 
 inline constexpr std::size_t kStateWords = 624;  // N
@@ -28,12 +29,19 @@ void TemperSse2(ConstStateBlock state, StateBlock words);
 #endif
 
 #ifdef __x86_64__
-// Only for a CPU that has AVX2 (CpuHasAvx2()).
+// Only for a CPU that has AVX2.
 void TwistAvx2(StateBlock state);
 void TemperAvx2(ConstStateBlock state, StateBlock words);
 #endif
 
-bool CpuHasAvx2();
+// What a CPU offers the block operations.
+struct CpuFeatures {
+  bool sse2 = false;
+  bool avx2 = false;
+};
+
+// The features of the CPU this program runs on, asked of the CPU itself. None off x86.
+CpuFeatures ReadCpuFeatures();
 
 // One way of twisting and tempering a block.
 struct BlockOperations {
@@ -42,12 +50,21 @@ struct BlockOperations {
   void (*temper)(ConstStateBlock state, StateBlock words);
 };
 
-// The operations of that name, or none where this build or this CPU lacks them.
-const BlockOperations* BlockOperationsNamed(std::string_view name);
+// The ways this build holds: plain everywhere, SSE2 where it is compiled for SSE2, AVX2 on
+// x86-64.
+extern const BlockOperations kPlainOperations;
+#ifdef __SSE2__
+extern const BlockOperations kSse2Operations;
+#endif
+#ifdef __x86_64__
+extern const BlockOperations kAvx2Operations;
+#endif
 
-// The fastest operations this CPU runs, unless the environment variable
-// DICETALLY_BLOCK_OPERATIONS names others ("plain", "sse2", "avx2"), which the tests use to
-// run the generator on each in turn.
-const BlockOperations& ChooseBlockOperations();
+// The fastest way this build holds that a CPU with `cpu` runs. Depends on nothing else.
+const BlockOperations& BlockOperationsFor(CpuFeatures cpu);
+
+// BlockOperationsFor(ReadCpuFeatures()), asked once per process: the CPU does not change under
+// it. What a generator uses unless it is handed other operations.
+const BlockOperations& CpuBlockOperations();
 
 }  // namespace dice::detail

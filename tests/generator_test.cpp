@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <set>
 #include <vector>
 
 #include "test_support/loaded_engine.h"
+#include "tests/block_operations.h"
 
 namespace dice {
 namespace {
@@ -29,9 +31,21 @@ std::vector<std::uint32_t> Draw(MersenneTwister& generator, int count) {
   return words;
 }
 
-TEST(MersenneTwister, MatchesStandardEngineOverSeveralTwists) {
+// Every test of the generator runs on each set of block operations that this CPU runs, handed to
+// the generator in code.
+class MersenneTwisterOn : public testing::TestWithParam<const detail::BlockOperations*> {
+ protected:
+  void SetUp() override {
+    if (!CpuRuns(*GetParam())) {
+      GTEST_SKIP() << GetParam()->name << " is not run by this CPU";
+    }
+  }
+  MersenneTwister Generator() const { return MersenneTwister(*GetParam()); }
+};
+
+TEST_P(MersenneTwisterOn, MatchesStandardEngineOverSeveralTwists) {
   for (const std::uint32_t seed : {0U, 1U, 999U, 5489U, 0x80000000U, 0xFFFFFFFFU}) {
-    MersenneTwister generator;
+    MersenneTwister generator = Generator();
     generator.SeedGenerator(seed);
     std::mt19937 oracle = StandardEngineWithStateOf(generator);
     for (int i = 0; i < 3 * kN + 7; ++i) {
@@ -42,7 +56,7 @@ TEST(MersenneTwister, MatchesStandardEngineOverSeveralTwists) {
 
 // Golden values from an independent reference written from the published algorithm with the
 // 69069 seeding: the first state words, the first five draws and the 2000th.
-TEST(MersenneTwister, SeedingAndDrawsMatchReference) {
+TEST_P(MersenneTwisterOn, SeedingAndDrawsMatchReference) {
   struct Case {
     std::uint32_t seed;
     std::uint32_t state[3];
@@ -64,7 +78,7 @@ TEST(MersenneTwister, SeedingAndDrawsMatchReference) {
        1574437082U},
   };
   for (const Case& c : cases) {
-    MersenneTwister generator;
+    MersenneTwister generator = Generator();
     generator.SeedGenerator(c.seed);
     EXPECT_EQ(generator.Index(), kN);
     for (int i = 0; i < 3; ++i) {
@@ -78,16 +92,16 @@ TEST(MersenneTwister, SeedingAndDrawsMatchReference) {
   }
 }
 
-TEST(MersenneTwister, NeverSeededDrawsAsSeededWith5489) {
-  MersenneTwister unseeded;
+TEST_P(MersenneTwisterOn, NeverSeededDrawsAsSeededWith5489) {
+  MersenneTwister unseeded = Generator();
   EXPECT_EQ(unseeded.Index(), MersenneTwister::kNeverSeeded);
-  MersenneTwister seeded;
+  MersenneTwister seeded = Generator();
   seeded.SeedGenerator(5489U);
   EXPECT_EQ(Draw(unseeded, 2 * kN), Draw(seeded, 2 * kN));
 }
 
-TEST(MersenneTwister, ReseedingRestartsTheSequence) {
-  MersenneTwister generator;
+TEST_P(MersenneTwisterOn, ReseedingRestartsTheSequence) {
+  MersenneTwister generator = Generator();
   generator.SeedGenerator(42U);
   const std::vector<std::uint32_t> first = Draw(generator, kN + 100);
   generator.SeedGenerator(7U);
@@ -96,8 +110,8 @@ TEST(MersenneTwister, ReseedingRestartsTheSequence) {
   EXPECT_EQ(Draw(generator, kN + 100), first);
 }
 
-TEST(MersenneTwister, SeedZeroRunsNormally) {
-  MersenneTwister generator;
+TEST_P(MersenneTwisterOn, SeedZeroRunsNormally) {
+  MersenneTwister generator = Generator();
   generator.SeedGenerator(0U);
   EXPECT_EQ(generator.State()[0], 0U);
   for (int i = 1; i < kN; ++i) {
@@ -108,8 +122,8 @@ TEST(MersenneTwister, SeedZeroRunsNormally) {
 }
 
 // The last word of a block is handed out without a twist; only the draw after it twists.
-TEST(MersenneTwister, TwistsOnlyWhenTheBlockIsUsedUp) {
-  MersenneTwister generator;
+TEST_P(MersenneTwisterOn, TwistsOnlyWhenTheBlockIsUsedUp) {
+  MersenneTwister generator = Generator();
   generator.SeedGenerator(2024U);
   generator.NextRandom();  // twists, hands out word 0
   const auto twisted = generator.State();
@@ -124,14 +138,40 @@ TEST(MersenneTwister, TwistsOnlyWhenTheBlockIsUsedUp) {
   EXPECT_EQ(generator.Index(), 1);
 }
 
-TEST(MersenneTwister, EveryStartUpSeedHasItsOwnFirstWord) {
+TEST_P(MersenneTwisterOn, EveryStartUpSeedHasItsOwnFirstWord) {
   std::set<std::uint32_t> firstWords;
   for (std::uint32_t seed = 0; seed < 1000U; ++seed) {
-    MersenneTwister generator;
+    MersenneTwister generator = Generator();
     generator.SeedGenerator(seed);
     firstWords.insert(generator.NextRandom());
   }
   EXPECT_EQ(firstWords.size(), 1000U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generator, MersenneTwisterOn, testing::ValuesIn(BuiltBlockOperations()),
+                         OperationsName);
+
+// Operations that leave the state as it is and hand out its words untempered: what a generator
+// draws then shows whose operations it ran.
+void KeepState(detail::StateBlock /*state*/) {}
+void CopyState(detail::ConstStateBlock state, detail::StateBlock words) {
+  std::copy(state.begin(), state.end(), words.begin());
+}
+constexpr detail::BlockOperations kUntempered{"untempered", KeepState, CopyState};
+
+TEST(MersenneTwister, RunsTheOperationsItIsHanded) {
+  MersenneTwister generator(kUntempered);
+  generator.SeedGenerator(5489U);
+  // The words of the seeding for 5489, as in SeedingAndDrawsMatchReference.
+  EXPECT_EQ(generator.NextRandom(), 0x1698U);
+  EXPECT_EQ(generator.NextRandom(), 0xC4BECCF8U);
+  EXPECT_EQ(generator.NextRandom(), 0x1DA52DBAU);
+  EXPECT_EQ(&generator.Operations(), &kUntempered);
+}
+
+TEST(MersenneTwister, DefaultsToTheCpusOperations) {
+  const MersenneTwister generator;
+  EXPECT_EQ(&generator.Operations(), &detail::CpuBlockOperations());
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <random>
 #include <span>
+#include <sstream>
+#include <string>
 #include <string_view>
 
 #include "test_support/loaded_engine.h"
+#include "tests/block_operations.h"
 
 namespace dice::detail {
 namespace {
@@ -37,14 +41,14 @@ Block StandardWords(const Block& state) {
   return words;
 }
 
-class EveryBlockOperations : public testing::TestWithParam<std::string_view> {};
+class EveryBlockOperations : public testing::TestWithParam<const BlockOperations*> {};
 
 // Each way of twisting and tempering against the plain loops and against std::mt19937, on states
 // of every kind and over many twists.
 TEST_P(EveryBlockOperations, MatchPlainAndStandard) {
-  const BlockOperations* operations = BlockOperationsNamed(GetParam());
-  if (operations == nullptr) {
-    GTEST_SKIP() << GetParam() << " is not built in or not run by this CPU";
+  const BlockOperations& operations = *GetParam();
+  if (!CpuRuns(operations)) {
+    GTEST_SKIP() << operations.name << " is not run by this CPU";
   }
   for (std::uint32_t seed = 0; seed < 20; ++seed) {
     Block plain = RandomBlock(seed);
@@ -58,33 +62,107 @@ TEST_P(EveryBlockOperations, MatchPlainAndStandard) {
     for (int round = 0; round < 5; ++round) {
       const Block standard = StandardWords(plain);
       TwistPlain(plain);
-      operations->twist(fast);
+      operations.twist(fast);
       ASSERT_EQ(fast, plain) << "seed " << seed << ", round " << round;
       Block plainWords{};
       Block fastWords{};
       TemperPlain(plain, plainWords);
-      operations->temper(fast, fastWords);
+      operations.temper(fast, fastWords);
       ASSERT_EQ(fastWords, plainWords) << "seed " << seed << ", round " << round;
       ASSERT_EQ(fastWords, standard) << "seed " << seed << ", round " << round;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Twist, EveryBlockOperations, testing::Values("plain", "sse2", "avx2"),
-                         [](const auto& row) { return std::string(row.param); });
+INSTANTIATE_TEST_SUITE_P(Twist, EveryBlockOperations, testing::ValuesIn(BuiltBlockOperations()),
+                         OperationsName);
 
-// The generator runs the operations the environment names, and otherwise the fastest.
-TEST(ChooseBlockOperations, FollowsTheEnvironmentOrTheCpu) {
-  const char* forced = std::getenv("DICETALLY_BLOCK_OPERATIONS");  // NOLINT(concurrency-mt-unsafe)
-  std::string_view expected = CpuHasAvx2() ? "avx2" : "sse2";
-#ifndef __SSE2__
-  expected = "plain";
+// The fastest operations this build holds for a CPU that has AVX2 and SSE2, and for one that has
+// SSE2 alone: AVX2 is built only for x86-64, SSE2 only where the compiler targets it.
+#if defined(__x86_64__)
+constexpr std::string_view kWithAvx2 = "avx2";
+#elif defined(__SSE2__)
+constexpr std::string_view kWithAvx2 = "sse2";
+#else
+constexpr std::string_view kWithAvx2 = "plain";
 #endif
-  if (forced != nullptr && BlockOperationsNamed(forced) != nullptr) {
-    expected = forced;
+#ifdef __SSE2__
+constexpr std::string_view kWithSse2 = "sse2";
+#else
+constexpr std::string_view kWithSse2 = "plain";
+#endif
+
+struct Choice {
+  const char* cpu;
+  CpuFeatures features;
+  std::string_view operations;
+};
+
+// What each kind of CPU gets. The AVX2 code is compiled for everything AVX2 implies, so a CPU
+// that claims AVX2 without SSE2 gets the plain loops.
+constexpr Choice kChoices[] = {
+    {"AVX2 and SSE2", {.sse2 = true, .avx2 = true}, kWithAvx2},
+    {"SSE2 without AVX2", {.sse2 = true, .avx2 = false}, kWithSse2},
+    {"neither", {.sse2 = false, .avx2 = false}, "plain"},
+    {"AVX2 without SSE2", {.sse2 = false, .avx2 = true}, "plain"},
+};
+
+TEST(BlockOperationsFor, TakesTheFastestTheCpuRuns) {
+  for (const Choice& choice : kChoices) {
+    EXPECT_EQ(BlockOperationsFor(choice.features).name, choice.operations) << choice.cpu;
   }
-  EXPECT_EQ(ChooseBlockOperations().name, expected);
 }
+
+#if defined(__linux__) && (defined(__x86_64__) || defined(__i386__))
+
+// The CPU's features as the kernel lists them in /proc/cpuinfo: an account of the CPU
+// independent of the compiler's, for the tests alone.
+std::optional<CpuFeatures> KernelCpuFeatures() {
+  std::ifstream cpuinfo("/proc/cpuinfo");
+  std::string line;
+  while (std::getline(cpuinfo, line)) {
+    if (!line.starts_with("flags")) {
+      continue;
+    }
+    std::istringstream words(line.substr(line.find(':') + 1));
+    CpuFeatures features;
+    std::string flag;
+    while (words >> flag) {
+      features.sse2 = features.sse2 || flag == "sse2";
+      features.avx2 = features.avx2 || flag == "avx2";
+    }
+    return features;
+  }
+  return std::nullopt;
+}
+
+TEST(ReadCpuFeatures, AgreesWithTheKernel) {
+  const std::optional<CpuFeatures> kernel = KernelCpuFeatures();
+  if (!kernel) {
+    GTEST_SKIP() << "no flags in /proc/cpuinfo";
+  }
+  const CpuFeatures read = ReadCpuFeatures();
+  EXPECT_EQ(read.sse2, kernel->sse2);
+  EXPECT_EQ(read.avx2, kernel->avx2);
+}
+
+// What a generator uses by default: the choice above for the CPU the kernel sees.
+TEST(CpuBlockOperations, AreTheChoiceForThisCpu) {
+  const std::optional<CpuFeatures> kernel = KernelCpuFeatures();
+  if (!kernel) {
+    GTEST_SKIP() << "no flags in /proc/cpuinfo";
+  }
+  const Choice* row = nullptr;
+  for (const Choice& choice : kChoices) {
+    if (choice.features.sse2 == kernel->sse2 && choice.features.avx2 == kernel->avx2) {
+      row = &choice;
+    }
+  }
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(CpuBlockOperations().name, row->operations) << row->cpu;
+}
+
+#endif
 
 }  // namespace
 }  // namespace dice::detail
