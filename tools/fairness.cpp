@@ -6,6 +6,7 @@
 // figures of the fairness report as Markdown.
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 #include "engine/generator.h"
 #include "engine/tally.h"
+#include "window/display.h"
 
 namespace {
 
@@ -27,12 +29,18 @@ struct SeedResult {
   std::array<std::int64_t, dice::kFaces> counts;
 };
 
+// The program's own rolls: the tally started from `seed`, each roll shown by the display.
 SeedResult Roll(std::uint32_t seed) {
   dice::MersenneTwister generator;
-  generator.SeedGenerator(seed);
-  SeedResult result{seed, 0.0, {}};
+  dice::TallyDisplay display;
+  dice::Tally tally(generator, display, [seed] { return seed; });
+  tally.StartTally();
   for (std::int64_t roll = 0; roll < kRolls; ++roll) {
-    ++result.counts[static_cast<std::size_t>(dice::FaceOfWord(generator.NextRandom()) - 1)];
+    tally.RollDie();
+  }
+  SeedResult result{seed, 0.0, {}};
+  for (int face = 1; face <= dice::kFaces; ++face) {
+    result.counts[static_cast<std::size_t>(face - 1)] = tally.FaceCount(face);
   }
   const double expected = static_cast<double>(kRolls) / dice::kFaces;
   for (const std::int64_t count : result.counts) {
@@ -70,12 +78,15 @@ int main(int argc, char* argv[]) {
   std::vector<SeedResult> results;
   results.reserve(kSeeds);
   std::array<std::int64_t, dice::kFaces> pooled{};
+  const auto start = std::chrono::steady_clock::now();
   for (std::uint32_t seed = 0; seed < kSeeds; ++seed) {
     results.push_back(Roll(seed));
     for (std::size_t face = 0; face < pooled.size(); ++face) {
       pooled[face] += results.back().counts[face];
     }
   }
+  const std::chrono::duration<double, std::nano> rolling = std::chrono::steady_clock::now() - start;
+  const double nanosecondsPerRoll = rolling.count() / (static_cast<double>(kSeeds) * kRolls);
   std::sort(results.begin(), results.end(),
             [](const SeedResult& a, const SeedResult& b) { return a.chiSquare < b.chiSquare; });
 
@@ -122,7 +133,6 @@ int main(int argc, char* argv[]) {
   }
   // Rolls for the bias to stand three standard deviations out: 3 sqrt(p (1 - p) / n) = bias.
   const double rollsToSee = 9 * highFaces * (1 - highFaces) / (bias * bias);
-  const double nanosecondsPerRoll = 80;  // a roll with its display, as measured in bench/
   const double years = rollsToSee * nanosecondsPerRoll * 1e-9 / (365.25 * 24 * 3600);
   std::printf("\n| | faces 1 to 4 together |\n|---|---|\n");
   std::printf("| a perfectly fair die | 0.666666666667 |\n");
@@ -131,7 +141,7 @@ int main(int argc, char* argv[]) {
               static_cast<double>(pooledHigh) / static_cast<double>(pooledTotal));
   std::printf(
       "To show that bias three standard deviations clear of chance takes about %.2g rolls: "
-      "%.2g years of rolling at %.0f ns a roll.\n",
+      "%.2g years of rolling at %.0f ns a roll, what a roll with its display took here.\n",
       rollsToSee, years, nanosecondsPerRoll);
   return 0;
 }
