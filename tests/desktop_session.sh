@@ -38,8 +38,9 @@ wait_for() {
   exit 1
 }
 
+# An X server with one screen of $1 pixels (800x600 unless given).
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   wait_for "the X server" test -s "$work/display"
   export DISPLAY=":$(cat "$work/display")"
