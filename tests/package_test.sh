@@ -26,14 +26,54 @@ echo "package: $(basename "$package")"
 
 field() { dpkg-deb --field "$package" "$1"; }
 [ "$(field Package)" = dicetally ] || fail "Package is $(field Package)"
-depends=$(field Depends)
-echo "Depends: $depends"
+# One line per dependency, its alternatives joined by " | ", versions left out.
+field Depends | sed 's/, /\n/g; s/ ([^)]*)//g' >"$work/depends"
+echo "Depends: $(field Depends)"
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
-  [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library"
+  grep -qx "$library" "$work/depends" || fail "Depends lacks $library"
 done
-[ "$(field Recommends)" = "fonts-ipafont-gothic, qt6-wayland" ] ||
-  fail "Recommends is $(field Recommends)"
+# The buttons' captions need a Japanese font, which a Recommends would leave out of an install
+# without recommended packages: any one of three Gothic faces, as one dependency.
+grep -qx 'fonts-ipafont-gothic | fonts-noto-cjk | fonts-vlgothic' "$work/depends" ||
+  fail "Depends lacks a Japanese Gothic font"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is $(field Recommends)"
 [ "$(field Section)" = education ] || fail "Section is $(field Section)"
+
+dpkg-deb --contents "$package" | awk '{ print $6 }' >"$work/contents"
+for path in ./usr/bin/dicetally ./usr/share/applications/dicetally.desktop \
+  ./usr/share/metainfo/dicetally.metainfo.xml ./usr/share/doc/dicetally/copyright \
+  ./usr/share/doc/dicetally/changelog.gz; do
+  grep -qx "$path" "$work/contents" || fail "the package lacks $path"
+done
+if grep -vE '^\./(usr/((bin|share)/?)?|usr/bin/.+|usr/share/(applications|icons|metainfo|doc|man)(/.*)?)?$' \
+  "$work/contents"; then
+  fail "the package holds files outside the program's places"
+fi
+
+# What the shipped files name is shipped too: the desktop entry's program and icon, the
+# metainfo's desktop entry, and the manual page is the program's own.
+dpkg-deb -x "$package" "$work/unpacked"
+share=$work/unpacked/usr/share
+desktop=$share/applications/dicetally.desktop
+exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[[ -n "$exec" && -x "$work/unpacked/usr/bin/$exec" ]] || fail "Exec=$exec is not in /usr/bin"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -n "$icon" ] || fail "the desktop entry names no icon"
+for size in 16 32 48 64 128; do
+  [ -f "$share/icons/hicolor/${size}x$size/apps/$icon.png" ] || fail "Icon=$icon lacks its $size-pixel PNG"
+done
+[ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "Icon=$icon lacks its scalable SVG"
+
+metainfo=$share/metainfo/dicetally.metainfo.xml
+id=$(xmllint --xpath 'string(/component/id)' "$metainfo")
+launchable=$(xmllint --xpath 'string(/component/launchable[@type="desktop-id"])' "$metainfo")
+[ -f "$share/applications/${id%.desktop}.desktop" ] || fail "the metainfo's id $id is no shipped desktop entry"
+[[ -n "$launchable" && -f "$share/applications/$launchable" ]] ||
+  fail "the metainfo launches $launchable, which is not shipped"
+
+manual=$share/man/man1/dicetally.1.gz
+[ -f "$manual" ] || fail "the package lacks /usr/share/man/man1/dicetally.1.gz"
+lexgrog "$manual" | grep -q ': "dicetally - ' || fail "the manual page is not dicetally's: $(lexgrog "$manual")"
 
 # What Debian would say of it: nothing, at lintian's default level and at its info level.
 lintian --info --fail-on error,warning,info "$package" 2>&1 | grep -v 'running with root privileges' ||
@@ -41,7 +81,6 @@ lintian --info --fail-on error,warning,info "$package" 2>&1 | grep -v 'running w
 lintian --fail-on error,warning,info "$package" >/dev/null 2>&1 || fail "lintian"
 
 # Built as Debian builds: PIE, stack protector, full RELRO with BIND_NOW.
-dpkg-deb -x "$package" "$work/unpacked"
 # (hardening-check fails on its heuristics, such as memcpy calls of sizes unknown when compiled.)
 hardening-check "$work/unpacked/usr/bin/dicetally" >"$work/hardening" || true
 cat "$work/hardening"
@@ -51,16 +90,4 @@ for feature in 'Position Independent Executable' 'Stack protected' 'Read-only re
 done
 file "$work/unpacked/usr/bin/dicetally" | grep -q ', stripped' || fail "the program is not stripped"
 
-dpkg-deb --contents "$package" | awk '{ print $6 }' >"$work/contents"
-for path in ./usr/bin/dicetally ./usr/share/applications/dicetally.desktop \
-  ./usr/share/icons/hicolor/scalable/apps/dicetally.svg ./usr/share/icons/hicolor/16x16/apps/dicetally.png \
-  ./usr/share/icons/hicolor/48x48/apps/dicetally.png ./usr/share/metainfo/dicetally.metainfo.xml \
-  ./usr/share/doc/dicetally/copyright ./usr/share/doc/dicetally/changelog.gz \
-  ./usr/share/man/man1/dicetally.1.gz; do
-  grep -qx "$path" "$work/contents" || fail "the package lacks $path"
-done
-if grep -vE '^\./(usr/((bin|share)/?)?|usr/bin/.+|usr/share/(applications|icons|metainfo|doc|man)(/.*)?)?$' \
-  "$work/contents"; then
-  fail "the package holds files outside the program's places"
-fi
 echo "package: ok"

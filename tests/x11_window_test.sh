@@ -201,10 +201,38 @@ for size in 16 32 48; do
 done
 # The icon's red bar, scaled by the window manager: a pixel of strong red in the title bar, which
 # openbox's theme draws in greys and blues only.
+# ImageMagick's text lists one pixel a line, "x,y: (red,green,blue)  #RRGGBB  ...": the three
+# channels, and nothing of the coordinates, go to awk.
 title_bar_icon() {
   import -window root -crop "${width}x${top}+${x}+$((y - top))" -depth 8 txt:- |
-    awk -F'[(),]' 'NR > 1 && $2 > 200 && $3 < 60 && $4 < 60 { found = 1 } END { exit !found }'
+    sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\)[,)].*/\1 \2 \3/p' |
+    awk '$1 > 200 && $2 < 60 && $3 < 60 { found = 1 } END { exit !found }'
 }
 import -window root -crop "$((width + left + right))x$((height + top + bottom))+$((x - left))+$((y - top))" \
   "${DICETALLY_SCREENSHOT:-$work/window.png}"
 check "the title bar shows the program's icon" title_bar_icon
+
+# The frame is fitted once: after that the window keeps whatever size the user gives it, a moment
+# later and after a move too.
+client_size() {
+  xwininfo -id "$window" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w "x" h }'
+}
+resized() { [ "$(client_size)" = 460x300 ]; }
+holds() {  # a condition that must hold at once, with no retries
+  local what=$1 condition=$2
+  if "$condition"; then
+    echo "ok: $what"
+  else
+    echo "FAILED: $what (the window is $(client_size))" >&2
+    exit 1
+  fi
+}
+xdotool windowsize "$window" 460 300
+check "the window takes a new size" resized
+sleep 1
+holds "the new size holds a moment later" resized
+xdotool windowmove "$window" 40 30
+moved() { [ "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $NF }')" != "$x" ]; }
+check "the window moves" moved
+sleep 1
+holds "the new size holds after a move" resized
