@@ -46,6 +46,14 @@ start_xvfb() {
   export DISPLAY=":$(cat "$work/display")"
 }
 
+# The openbox window manager, once it manages windows: it sets the work area among the last steps
+# of its start-up, and a window mapped before that may never be managed, or shown.
+start_openbox() {
+  openbox >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  wait_for "openbox" sh -c 'xprop -root _NET_WORKAREA | grep -q " = "'
+}
+
 start_session_bus() {
   dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" \
     2>"$work/bus.log" &

@@ -10,9 +10,7 @@ source "$here/desktop_session.sh"
 
 start_xvfb 1920x1080
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-wait_for "openbox" xprop -root _NET_SUPPORTING_WM_CHECK
+start_openbox
 
 QT_SCALE_FACTOR=2 "$program" 2>"$work/program.log" &
 app=$!

@@ -171,9 +171,7 @@ echo "ok: each start rolls a sequence of its own"
 
 # Under a window manager the frame is part of the layout's outer size: 549 x 377 at 238, 223.
 stop "$app"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+start_openbox
 "$program" 2>"$work/program.log" &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
