@@ -46,7 +46,8 @@ QIcon ProgramIcon() {
   QIcon icon;
   for (const int size : {16, 32, 48, 64}) {
     const QResource pixels(QStringLiteral(":/icons/dicetally-%1.rgba").arg(size));
-    icon.addPixmap(QPixmap::fromImage(QImage(pixels.data(), size, size, QImage::Format_RGBA8888)));
+    icon.addPixmap(QPixmap::fromImage(QImage(pixels.data(), size, size, QImage::Format_RGBA8888),
+                                      Qt::NoFormatConversion));
   }
   return icon;
 }
