@@ -47,10 +47,19 @@ bool LoadAndCheck(benchmark::State& state, Engine& engine) {
 // Words per iteration, as one "1000回" click draws them.
 constexpr int kWordsPerBatch = 1000;
 
+// The time per item (a word, a tally), shown beside the rate.
+benchmark::Counter TimePerItem(std::int64_t items) {
+  return benchmark::Counter(static_cast<double>(items),
+                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // Draws a batch of words per iteration into a sum kept in a register, and hands the sum to
 // DoNotOptimize once per batch. On every draw, DoNotOptimize's memory clobber would send the
 // generator's index through memory and back, a round trip that on some CPUs costs more than
 // the draw itself and that every engine pays alike, so the ratio would measure the harness.
+// Built with g++ 12 -O2, each engine's loop keeps the sum and the index in registers, loads one
+// state word (and tempers it, for the other two), stores the index back as the refill may read
+// it, and calls the refill every 624th word: nothing hoisted, nothing vectorised.
 template <typename Draw>
 void DrawBatches(benchmark::State& state, Draw draw) {
   for (auto _ : state) {
@@ -60,10 +69,8 @@ void DrawBatches(benchmark::State& state, Draw draw) {
     }
     benchmark::DoNotOptimize(sum);
   }
-  const auto words = static_cast<double>(state.iterations()) * kWordsPerBatch;
   state.SetItemsProcessed(state.iterations() * kWordsPerBatch);
-  state.counters["per_word"] =
-      benchmark::Counter(words, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_word"] = TimePerItem(state.iterations() * kWordsPerBatch);
 }
 
 void NextRandom(benchmark::State& state) {
@@ -121,7 +128,7 @@ void SixBars(benchmark::State& state) {
   }
   // A batch of tallies per iteration, as a "1000回" click has the display show a tally after
   // each roll; every bar is folded into a value kept in a register, handed to DoNotOptimize once
-  // per batch.
+  // per batch. Each bar is a call (BarOf lives in its own file), so none is hoisted or merged.
   std::size_t next = 0;
   for (auto _ : state) {
     std::uint32_t folded = 0;
@@ -136,7 +143,9 @@ void SixBars(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(folded);
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kTalliesPerBatch));
+  const std::int64_t tallied = state.iterations() * static_cast<std::int64_t>(kTalliesPerBatch);
+  state.SetItemsProcessed(tallied);
+  state.counters["per_tally"] = TimePerItem(tallied);
 }
 
 BENCHMARK(SixBars<BarOf>)->Name("ExactShares");
