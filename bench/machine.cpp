@@ -1,7 +1,7 @@
 #include "bench/machine.h"
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
 #include <cstring>
 
 #include "bench/build_flags.h"
@@ -23,10 +23,11 @@ std::string CpuName() {
   std::string name;
   if (__get_cpuid_max(0x80000000U, nullptr) >= 0x80000004U) {
     std::array<char, 49> brand{};
-    for (unsigned leaf = 0; leaf < 3; ++leaf) {
+    for (std::size_t leaf = 0; leaf < 3; ++leaf) {
       std::array<unsigned, 4> regs{};
-      __get_cpuid(0x80000002U + leaf, &regs[0], &regs[1], &regs[2], &regs[3]);
-      std::memcpy(brand.data() + 16 * leaf, regs.data(), 16);
+      auto& [eax, ebx, ecx, edx] = regs;
+      __get_cpuid(0x80000002U + static_cast<unsigned>(leaf), &eax, &ebx, &ecx, &edx);
+      std::memcpy(brand.data() + sizeof regs * leaf, regs.data(), sizeof regs);
     }
     name = brand.data();
     const auto first = name.find_first_not_of(' ');
