@@ -43,16 +43,38 @@ bool LoadAndCheck(benchmark::State& state, Engine& engine) {
   return true;
 }
 
-// Every word is folded into a sum that the compiler must keep, so that each draw really reads
-// its word: handed to DoNotOptimize alone, a word still in memory need never be loaded.
-void NextRandom(benchmark::State& state) {
-  MersenneTwister generator = Seeded();
-  std::uint32_t sum = 0;
+// Words per iteration, as one "1000回" click draws them.
+constexpr int kWordsPerBatch = 1000;
+
+// The time per item (a word, a tally), shown beside the rate.
+benchmark::Counter TimePerItem(std::int64_t items) {
+  return benchmark::Counter(static_cast<double>(items),
+                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Draws a batch of words per iteration into a sum kept in a register, and hands the sum to
+// DoNotOptimize once per batch. On every draw, DoNotOptimize's memory clobber would send the
+// generator's index through memory and back, a round trip that on some CPUs costs more than
+// the draw itself and that every engine pays alike, so the ratio would measure the harness.
+// Built with g++ 12 -O2, each engine's loop keeps the sum and the index in registers, loads one
+// state word (and tempers it, for the other two), stores the index back as the refill may read
+// it, and calls the refill every 624th word: nothing hoisted, nothing vectorised.
+template <typename Draw>
+void DrawBatches(benchmark::State& state, Draw draw) {
   for (auto _ : state) {
-    sum += generator.NextRandom();
+    std::uint32_t sum = 0;
+    for (int i = 0; i < kWordsPerBatch; ++i) {
+      sum += draw();
+    }
     benchmark::DoNotOptimize(sum);
   }
-  state.SetItemsProcessed(state.iterations());
+  state.SetItemsProcessed(state.iterations() * kWordsPerBatch);
+  state.counters["per_word"] = TimePerItem(state.iterations() * kWordsPerBatch);
+}
+
+void NextRandom(benchmark::State& state) {
+  MersenneTwister generator = Seeded();
+  DrawBatches(state, [&generator] { return generator.NextRandom(); });
 }
 BENCHMARK(NextRandom);
 
@@ -62,12 +84,7 @@ void SameStateEngine(benchmark::State& state) {
   if (!LoadAndCheck(state, engine)) {
     return;
   }
-  std::uint32_t sum = 0;
-  for (auto _ : state) {
-    sum += static_cast<std::uint32_t>(engine());
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations());
+  DrawBatches(state, [&engine] { return static_cast<std::uint32_t>(engine()); });
 }
 BENCHMARK(SameStateEngine<std::mt19937>)->Name("StdMt19937");
 BENCHMARK(SameStateEngine<boost::random::mt19937>)->Name("BoostMt19937");
@@ -92,6 +109,8 @@ const std::vector<Tallied>& Tallies() {
   return tallies;
 }
 
+constexpr std::size_t kTalliesPerBatch = 1000;
+
 // All six bars of a tally: the exact integer arithmetic against x87 extended precision.
 template <Bar (*BarOfShare)(std::int64_t, std::int64_t)>
 void SixBars(benchmark::State& state) {
@@ -106,28 +125,51 @@ void SixBars(benchmark::State& state) {
       }
     }
   }
+  // A batch of tallies per iteration, as a "1000回" click has the display show a tally after
+  // each roll; every bar is folded into a value kept in a register, handed to DoNotOptimize once
+  // per batch. Each bar is a call (BarOf lives in its own file), so none is hoisted or merged.
   std::size_t next = 0;
   for (auto _ : state) {
-    const Tallied& t = tallies[next];
-    next = next + 1 == tallies.size() ? 0 : next + 1;
-    for (const std::int64_t count : t.counts) {
-      const Bar bar = BarOfShare(count, t.total);
-      benchmark::DoNotOptimize(bar.width);
-      benchmark::DoNotOptimize(bar.percent);
+    std::uint32_t folded = 0;
+    for (std::size_t i = 0; i < kTalliesPerBatch; ++i) {
+      const Tallied& t = tallies[next];
+      next = next + 1 == tallies.size() ? 0 : next + 1;
+      for (const std::int64_t count : t.counts) {
+        const Bar bar = BarOfShare(count, t.total);
+        folded = folded * 31U + static_cast<std::uint32_t>(bar.width) * 128U +
+                 static_cast<std::uint32_t>(bar.percent);
+      }
     }
+    benchmark::DoNotOptimize(folded);
   }
+  const std::int64_t tallied = state.iterations() * static_cast<std::int64_t>(kTalliesPerBatch);
+  state.SetItemsProcessed(tallied);
+  state.counters["per_tally"] = TimePerItem(tallied);
 }
 
-// The x87 way at its fastest: truncating through a 64-bit integer. Through a 32-bit one the
-// same code ran up to thirty times slower here, for a reason of the CPU's own.
-Bar ExtendedBarOf(std::int64_t count, std::int64_t total) {
+BENCHMARK(SixBars<BarOf>)->Name("ExactShares");
+
+#ifdef __x86_64__
+// The x87 way at its fastest, and out of line as BarOf is: SSE3's fisttp truncates directly,
+// where plain x87 code switches the rounding mode with two fldcw around every conversion. Those
+// are microcoded, and on an AMD EPYC (family 25) the same fldcw loop took from 3 to 130 ns a
+// bar depending only on where the linker placed it.
+[[gnu::noinline, gnu::target("sse3")]] Bar ExtendedBarOf(std::int64_t count, std::int64_t total) {
   const long double share = static_cast<long double>(count) / static_cast<long double>(total);
   return {static_cast<int>(static_cast<std::int64_t>(share * 500.0L)),
           static_cast<int>(static_cast<std::int64_t>(share * 100.0L))};
 }
 
-BENCHMARK(SixBars<BarOf>)->Name("ExactShares");
-BENCHMARK(SixBars<ExtendedBarOf>)->Name("ExtendedShares");
+void ExtendedShares(benchmark::State& state) {
+  if (__builtin_cpu_supports("sse3") == 0) {
+    state.SkipWithError("this CPU has no SSE3");
+    return;
+  }
+  SixBars<ExtendedBarOf>(state);
+}
+
+BENCHMARK(ExtendedShares);
+#endif
 
 // One roll as a batch makes it: the tally and the display's picture.
 void RollDie(benchmark::State& state) {

@@ -35,9 +35,16 @@ void ShowFirstFrame(QWidget& window) {
 
 std::unique_ptr<QWidget> MakeBareWindow() {
   auto window = std::make_unique<QWidget>();
+  window->setWindowTitle(QStringLiteral("Form1"));
+  // Every family our window names: Qt looks them up in turn until one is installed.
   QFont font;
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                    QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
+                    QStringLiteral("Noto Sans CJK JP")});
+  font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(12);
+  font.setWeight(QFont::Normal);
+  font.setItalic(false);
   window->setFont(font);
   window->setGeometry(238, 223, 549, 377);
   (new QLabel(QStringLiteral("Probability"), window.get()))->setGeometry(8, 40, 500, 200);
@@ -47,10 +54,56 @@ std::unique_ptr<QWidget> MakeBareWindow() {
   }
   const char* const captions[] = {"１回", "10回", "100回", "1000回", "RESET"};
   for (int button = 0; button < 5; ++button) {
-    (new QPushButton(QString::fromUtf8(captions[button]), window.get()))
-        ->setGeometry(16 + 88 * button, 264, 75, 25);
+    auto* pushButton = new QPushButton(QString::fromUtf8(captions[button]), window.get());
+    pushButton->setGeometry(16 + 88 * button, 264, 75, 25);
+    pushButton->setAutoDefault(true);
   }
   return window;
+}
+
+QString DifferenceFrom(const QWidget& window, const QWidget& bare) {
+  if (window.font() != bare.font()) {
+    const auto describe = [](const QFont& font) {
+      return font.families().join(QStringLiteral(", ")) + QStringLiteral(" (") + font.toString() +
+             QStringLiteral(")");
+    };
+    return QStringLiteral("font %1 against %2").arg(describe(window.font()), describe(bare.font()));
+  }
+  if (window.windowTitle() != bare.windowTitle()) {
+    return QStringLiteral("title \"%1\" against \"%2\"")
+        .arg(window.windowTitle(), bare.windowTitle());
+  }
+  const QList<QWidget*> ours = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  const QList<QWidget*> theirs = bare.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  if (ours.size() != theirs.size()) {
+    return QStringLiteral("%1 children against %2").arg(ours.size()).arg(theirs.size());
+  }
+  const auto describe = [](const QWidget* child) {
+    QString text = QStringLiteral("a widget");
+    if (const auto* label = qobject_cast<const QLabel*>(child)) {
+      text = QStringLiteral("label \"%1\"").arg(label->text());
+    } else if (const auto* button = qobject_cast<const QPushButton*>(child)) {
+      text = QStringLiteral("button \"%1\"%2")
+                 .arg(button->text(),
+                      button->autoDefault() ? QStringLiteral(" auto-default") : QString());
+    }
+    const QRect r = child->geometry();
+    return text + QStringLiteral(" at %1,%2 %3x%4%5")
+                      .arg(r.x())
+                      .arg(r.y())
+                      .arg(r.width())
+                      .arg(r.height())
+                      .arg(child->isVisibleTo(child->parentWidget()) ? QString()
+                                                                     : QStringLiteral(" hidden"));
+  };
+  for (qsizetype i = 0; i < ours.size(); ++i) {
+    const QString mine = describe(ours[i]);
+    const QString other = describe(theirs[i]);
+    if (mine != other) {
+      return QStringLiteral("child %1: %2 against %3").arg(i).arg(mine, other);
+    }
+  }
+  return {};
 }
 
 std::unique_ptr<QWidget> MakeEmptyWindow() {

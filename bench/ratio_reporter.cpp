@@ -51,6 +51,10 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 
 void RatioReporter::Finalize() {
   ConsoleReporter::Finalize();
+  std::printf("\n");
+  for (const auto& [name, value] : machine_) {
+    std::printf("%s: %s\n", name.c_str(), value.c_str());
+  }
   std::printf(
       "\n| measure | ratio (median) | lowest .. highest repetition | target | |\n"
       "|---|---|---|---|---|\n");

@@ -13,7 +13,8 @@ namespace dice::bench {
 // The console output of the aggregates, and after it a table of each measured ratio against its
 // target: one benchmark's time over another's, both from this one run, or a counter of one
 // benchmark. Each ratio is taken from the medians of the repetitions; its spread is the lowest
-// and the highest ratio of repetitions with the same index.
+// and the highest ratio of repetitions with the same index. The machine they were measured on is
+// named above the table.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
   struct Target {
@@ -29,7 +30,10 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     std::optional<Target> lowest;  // a bound on the lowest repetition, where there is one
   };
 
-  explicit RatioReporter(std::vector<Ratio> ratios) : ratios_(std::move(ratios)) {}
+  using Machine = std::vector<std::pair<std::string, std::string>>;  // names and values
+
+  RatioReporter(std::vector<Ratio> ratios, Machine machine)
+      : ratios_(std::move(ratios)), machine_(std::move(machine)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override;
   void Finalize() override;
@@ -41,6 +45,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   };
 
   std::vector<Ratio> ratios_;
+  Machine machine_;
   std::map<std::string, Measured> measured_;  // by benchmark name
 };
 

@@ -1,6 +1,7 @@
 // The window: what a click and the first frame cost, against plain Qt doing the same.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -95,38 +96,49 @@ void Click1000WritingLabelsPerRoll(benchmark::State& state) {
 BENCHMARK(Click1000WritingLabelsPerRoll)->Unit(benchmark::kMicrosecond);
 
 // From constructing the window to its first frame painted, against a window of the same plain Qt
-// children and against an empty one. All three are made in each iteration, taking turns to go
-// first, so that drift in the machine's speed and in Qt's caches falls on all alike; closing them
-// is not counted.
+// children and against an empty one, taking turns to go first. Each window is closed, and what
+// it left in the event queue handled, before the next is made, none of it counted: a window made
+// while another is open costs up to 0.4 ms more, the same for every kind, as the memory of the
+// backing stores goes back to the system and comes back page by page. That is no cost of our code
+// and would only dilute the ratio, by an amount that changes from run to run.
 void FirstFrame(benchmark::State& state) {
+  {
+    TForm1 ours(FixedStartSeed(kSeed));
+    ShowFirstFrame(ours);
+    const std::unique_ptr<QWidget> bare = MakeBareWindow();
+    ShowFirstFrame(*bare);
+    const QString difference = DifferenceFrom(ours, *bare);
+    if (!difference.isEmpty()) {
+      const std::string message =
+          "the plain window differs from ours in its " + difference.toStdString();
+      state.SkipWithError(message.c_str());
+      return;
+    }
+  }
   QElapsedTimer timer;
   std::array<std::int64_t, 3> spent{};  // ours, bare, empty
   int first = 0;
   for (auto _ : state) {
-    std::unique_ptr<TForm1> ours;
-    std::unique_ptr<QWidget> bare;
-    std::unique_ptr<QWidget> empty;
     for (int turn = 0; turn < 3; ++turn) {
       const int kind = (first + turn) % 3;
+      std::unique_ptr<QWidget> window;
       timer.start();
       if (kind == 0) {
-        ours = std::make_unique<TForm1>(FixedStartSeed(kSeed));
-        ShowFirstFrame(*ours);
+        window = std::make_unique<TForm1>(FixedStartSeed(kSeed));
       } else if (kind == 1) {
-        bare = MakeBareWindow();
-        ShowFirstFrame(*bare);
+        window = MakeBareWindow();
       } else {
-        empty = MakeEmptyWindow();
-        ShowFirstFrame(*empty);
+        window = MakeEmptyWindow();
       }
+      ShowFirstFrame(*window);
       spent[static_cast<std::size_t>(kind)] += timer.nsecsElapsed();
+      state.PauseTiming();
+      window.reset();
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+      state.ResumeTiming();
     }
     first = (first + 1) % 3;
-    state.PauseTiming();
-    ours.reset();
-    bare.reset();
-    empty.reset();
-    state.ResumeTiming();
   }
   const auto perWindow = [&](std::int64_t total) {
     return benchmark::Counter(static_cast<double>(total) / 1e3 /

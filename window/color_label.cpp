@@ -8,6 +8,11 @@
 ColorLabel::ColorLabel(const QString& caption, std::optional<QColor> color,
                        std::optional<QColor> fontColor, QWidget* parent)
     : QLabel(parent), color_(color), fontColor_(fontColor) {
+  // With a colour, the label paints every pixel of its rectangle: Qt then leaves out what lies
+  // beneath it when it paints the form, a 500 x 200 fill for the chart alone.
+  if (color_ && color_->alpha() == 255) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setText(caption);
