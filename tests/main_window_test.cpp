@@ -84,7 +84,7 @@ int BarRow(int face) { return 56 + 16 * (face - 1) + 5; }
 QString ToolTipShownAt(QWidget* widget, QPoint at) {
   QHelpEvent hover(QEvent::ToolTip, at, widget->mapToGlobal(at));
   QApplication::sendEvent(widget, &hover);
-  const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+  QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
   QToolTip::hideText();
   return text;
 }
