@@ -417,9 +417,16 @@ class MainWindowTest : public QObject {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&p.form);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
+    // Each button by its caption, then what it does.
+    const std::array<QString, 5> whatTheyDo = {
+        QStringLiteral("Roll the die once"), QStringLiteral("Roll the die 10 times"),
+        QStringLiteral("Roll the die 100 times"), QStringLiteral("Roll the die 1000 times"),
+        QStringLiteral("Set every count to zero")};
     for (int button = 1; button <= 5; ++button) {
-      QCOMPARE(QAccessible::queryAccessibleInterface(p.Button(button))->text(QAccessible::Name),
-               p.Button(button)->text());
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(p.Button(button));
+      QCOMPARE(accessible->text(QAccessible::Name), p.Button(button)->text());
+      QCOMPARE(accessible->text(QAccessible::Description),
+               whatTheyDo[static_cast<std::size_t>(button - 1)]);
     }
     p.Click(5);
     QCOMPARE(QAccessible::queryAccessibleInterface(p.Bar(1))->text(QAccessible::Description),

@@ -134,6 +134,12 @@ TForm1::TForm1(dice::StartSeedSource startSeed, QWidget* parent)
   Button3 = AddButton(this, "Button3", 192, QStringLiteral("100回"));
   Button4 = AddButton(this, "Button4", 280, QStringLiteral("1000回"));
   Button5 = AddButton(this, "Button5", 368, QStringLiteral("RESET"));
+  // What each button does, for a screen reader: the captions alone are only numbers.
+  Button1->setAccessibleDescription(QStringLiteral("Roll the die once"));
+  Button2->setAccessibleDescription(QStringLiteral("Roll the die 10 times"));
+  Button3->setAccessibleDescription(QStringLiteral("Roll the die 100 times"));
+  Button4->setAccessibleDescription(QStringLiteral("Roll the die 1000 times"));
+  Button5->setAccessibleDescription(QStringLiteral("Set every count to zero"));
   setTabOrder(Button1, Button2);
   setTabOrder(Button2, Button3);
   setTabOrder(Button3, Button4);
