@@ -240,10 +240,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(p.form.palette().color(p.form.backgroundRole()), kButtonFace);
     QCOMPARE(p.form.palette().color(p.form.foregroundRole()), kWindowText);
 
-    // Creation order: the chart first, so that everything else is drawn over it.
-    const QStringList order = {"Label2",  "Label1",  "Label3", "Label4",  "Label5",
-                               "Label6",  "Label7",  "Label8", "Button1", "Button2",
-                               "Button3", "Button4", "Button5"};
+    // Creation order: the chart first, so that everything else is drawn over it. After the 13
+    // controls comes the notification through which a screen reader hears each result: it is a
+    // widget because Orca speaks one when it becomes showing, and it draws nothing.
+    const QStringList order = {"Label2",  "Label1",  "Label3",  "Label4",   "Label5",
+                               "Label6",  "Label7",  "Label8",  "Button1",  "Button2",
+                               "Button3", "Button4", "Button5", "Announcer"};
     QStringList children;
     for (QObject* child : p.form.children()) {
       if (child->isWidgetType()) {

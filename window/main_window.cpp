@@ -14,6 +14,7 @@
 #include <optional>
 #include <utility>
 
+#include "window/announcer.h"
 #include "window/color_label.h"
 #include "window/colors.h"
 
@@ -144,6 +145,7 @@ TForm1::TForm1(dice::StartSeedSource startSeed, QWidget* parent)
   setTabOrder(Button2, Button3);
   setTabOrder(Button3, Button4);
   setTabOrder(Button4, Button5);
+  announcer_ = new Announcer(this);
 
   Answer(Button1, &TForm1::Button1Click);
   Answer(Button2, &TForm1::Button2Click);
@@ -176,6 +178,7 @@ void TForm1::Answer(QPushButton* button, Handler handler) {
 void TForm1::Handle(Handler handler) {
   (this->*handler)();
   ShowSurface();
+  announcer_->Announce(Label1->text());
 }
 
 void TForm1::FormCreate() { tally_.StartTally(); }

@@ -9,6 +9,7 @@
 #include "window/buffered_surface.h"
 #include "window/display.h"
 
+class Announcer;
 class QLabel;
 class QPushButton;
 class QEvent;
@@ -68,4 +69,5 @@ class TForm1 final : public QWidget {
   QPushButton* Button3;
   QPushButton* Button4;
   QPushButton* Button5;
+  Announcer* announcer_;  // says the status line after each handler
 };
