@@ -52,5 +52,6 @@ orca_started || { echo "FAILED: Orca did not start" >&2; cat "$work/orca.out" >&
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
 xdotool windowfocus --sync "$window"
-/usr/bin/python3 "$here/orca_window_test.py" "$work/orca.log" ||
+# -B: the AT-SPI test's module, which it imports, leaves no compiled copy in the source tree.
+/usr/bin/python3 -B "$here/orca_window_test.py" "$work/orca.log" ||
   { cat "$work/program.log" "$work/orca.out" >&2; exit 1; }
