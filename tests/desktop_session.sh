@@ -5,12 +5,19 @@ chmod 700 "$work"
 export XDG_RUNTIME_DIR=$work
 pids=()
 
-# Stops the given processes of this script's, whether or not they are still running.
+# Stops the given processes of this script's, whether or not they are still running. One that
+# has not ended five seconds after the request is killed: Orca, for one, notices a request to
+# end only when an event wakes its main loop.
 stop() {
   local pid
   for pid in "$@"; do
     if [ -n "$pid" ]; then
       kill "$pid" 2>/dev/null || true
+      for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+      done
+      kill -KILL "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
     fi
   done

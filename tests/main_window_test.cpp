@@ -355,10 +355,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(p.form.palette().color(p.form.backgroundRole()), kButtonFace);
     QCOMPARE(p.form.palette().color(p.form.foregroundRole()), kWindowText);
 
-    // Creation order: the chart first, so that everything else is drawn over it.
-    const QStringList order = {"Label2",  "Label1",  "Label3", "Label4",  "Label5",
-                               "Label6",  "Label7",  "Label8", "Button1", "Button2",
-                               "Button3", "Button4", "Button5"};
+    // Creation order: the chart first, so that everything else is drawn over it. After the 13
+    // controls comes the notification through which a screen reader hears each result: it is a
+    // widget because Orca speaks one when it becomes showing, and it draws nothing.
+    const QStringList order = {"Label2",  "Label1",  "Label3",  "Label4",   "Label5",
+                               "Label6",  "Label7",  "Label8",  "Button1",  "Button2",
+                               "Button3", "Button4", "Button5", "Announcer"};
     QStringList children;
     for (QObject* child : p.form.children()) {
       if (child->isWidgetType()) {
@@ -532,9 +534,16 @@ class MainWindowTest : public QObject {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&p.form);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
+    // Each button by its caption, then what it does.
+    const std::array<QString, 5> whatTheyDo = {
+        QStringLiteral("Roll the die once"), QStringLiteral("Roll the die 10 times"),
+        QStringLiteral("Roll the die 100 times"), QStringLiteral("Roll the die 1000 times"),
+        QStringLiteral("Set every count to zero")};
     for (int button = 1; button <= 5; ++button) {
-      QCOMPARE(QAccessible::queryAccessibleInterface(p.Button(button))->text(QAccessible::Name),
-               p.Button(button)->text());
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(p.Button(button));
+      QCOMPARE(accessible->text(QAccessible::Name), p.Button(button)->text());
+      QCOMPARE(accessible->text(QAccessible::Description),
+               whatTheyDo[static_cast<std::size_t>(button - 1)]);
     }
     p.Click(5);
     QCOMPARE(QAccessible::queryAccessibleInterface(p.Bar(1))->text(QAccessible::Description),

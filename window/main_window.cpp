@@ -17,6 +17,7 @@
 #include <optional>
 #include <utility>
 
+#include "window/announcer.h"
 #include "window/color_label.h"
 #include "window/colors.h"
 #include "window/screen_fit.h"
@@ -177,10 +178,17 @@ TForm1::TForm1(dice::StartSeedSource startSeed, QWidget* parent)
   Button3 = AddButton(this, "Button3", 192, QStringLiteral("100回"));
   Button4 = AddButton(this, "Button4", 280, QStringLiteral("1000回"));
   Button5 = AddButton(this, "Button5", 368, QStringLiteral("RESET"));
+  // What each button does, for a screen reader: the captions alone are only numbers.
+  Button1->setAccessibleDescription(QStringLiteral("Roll the die once"));
+  Button2->setAccessibleDescription(QStringLiteral("Roll the die 10 times"));
+  Button3->setAccessibleDescription(QStringLiteral("Roll the die 100 times"));
+  Button4->setAccessibleDescription(QStringLiteral("Roll the die 1000 times"));
+  Button5->setAccessibleDescription(QStringLiteral("Set every count to zero"));
   setTabOrder(Button1, Button2);
   setTabOrder(Button2, Button3);
   setTabOrder(Button3, Button4);
   setTabOrder(Button4, Button5);
+  announcer_ = new Announcer(this);
 
   SetOnClick(Button1, &TForm1::Button1Click);
   SetOnClick(Button2, &TForm1::Button2Click);
@@ -213,6 +221,7 @@ void TForm1::SetOnClick(QPushButton* button, Handler handler) {
 void TForm1::Handle(Handler handler) {
   (this->*handler)();
   ShowPicture();
+  announcer_->Announce(Label1->text());
 }
 
 void TForm1::FormCreate() { tally_.StartTally(); }

@@ -9,6 +9,7 @@
 #include "engine/tally.h"
 #include "window/display.h"
 
+class Announcer;
 class QLabel;
 class QPushButton;
 class QEvent;
@@ -47,7 +48,7 @@ class TForm1 final : public QWidget {
   // Makes `handler` the button's click handler, run through Handle.
   void SetOnClick(QPushButton* button, Handler handler);
   // Runs a handler, then shows the display's picture: one update of the labels, and so one
-  // repaint, however many rolls the handler made.
+  // repaint, however many rolls the handler made. A screen reader then hears the status line.
   void Handle(Handler handler);
   // Rolls `times` times back to back.
   void RollTimes(int times);
@@ -79,4 +80,5 @@ class TForm1 final : public QWidget {
   QPushButton* Button3;
   QPushButton* Button4;
   QPushButton* Button5;
+  Announcer* announcer_;  // says the status line after each handler
 };

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs the built program with Orca, the screen reader, in a real X server with a session bus
+# and the AT-SPI registry, and checks what Orca says while the buttons are pressed from the
+# keyboard (orca_window_test.py). Orca speaks only into its debug log: it needs no sound device
+# and no speech synthesiser, and it keeps its settings in this test's work folder, never the
+# user's. Starts and stops every process it starts, by PID.
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/desktop_session.sh
+source "$here/desktop_session.sh"
+
+start_xvfb
+start_session_bus
+start_accessibility
+
+# A home of Orca's own: its preferences, caches and the rest stay in the work folder, and
+# GSettings in memory, with no settings service started on the bus.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+export XDG_CACHE_HOME=$work/home/.cache GSETTINGS_BACKEND=memory
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$work/orca" "$work/bin"
+# Orca's own customisation file, which it runs at start: no speech, braille or sound, only the
+# log, written line by line for the test to read as Orca speaks. The laptop layout, because the
+# desktop one keeps the keypad's Enter for Orca's own "where am I" and never lets it through.
+cat >"$work/orca/orca-customizations.py" <<'ORCA'
+from orca import debug, settings
+debug.debugFile.reconfigure(line_buffering=True)
+settings.enableSpeech = False
+settings.enableBraille = False
+settings.enableSound = False
+settings.keyboardLayout = settings.GENERAL_KEYBOARD_LAYOUT_LAPTOP
+settings.orcaModifierKeys = settings.LAPTOP_MODIFIER_KEYS
+ORCA
+# Orca will not start while another Orca of this user runs (a screen reader in use, or this test
+# in another checkout), which it looks for with pgrep. This one has a display and buses of its
+# own, so its pgrep finds none.
+printf '#!/bin/sh\nexit 1\n' >"$work/bin/pgrep"
+chmod +x "$work/bin/pgrep"
+PATH="$work/bin:$PATH" orca --user-prefs="$work/orca" --debug-file="$work/orca.log" \
+  >"$work/orca.out" 2>&1 &
+orca=$!
+pids+=("$orca")
+# Orca takes a few seconds to start, longer on a busy machine: up to a minute.
+orca_started() { grep -qs 'ORCA: Starting registry' "$work/orca.log"; }
+for _ in $(seq 600); do
+  if orca_started || ! kill -0 "$orca" 2>/dev/null; then break; fi
+  sleep 0.1
+done
+orca_started || { echo "FAILED: Orca did not start" >&2; cat "$work/orca.out" >&2; exit 1; }
+
+"$program" 2>"$work/program.log" &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+xdotool windowfocus --sync "$window"
+# -B: the AT-SPI test's module, which it imports, leaves no compiled copy in the source tree.
+/usr/bin/python3 -B "$here/orca_window_test.py" "$work/orca.log" ||
+  { cat "$work/program.log" "$work/orca.out" >&2; exit 1; }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class QString;
+
+// Tells a screen reader a line the moment it comes. Qt 6.4 has no announcement event, and Orca
+// 43 says nothing when a label away from the focus changes its text; but it speaks any
+// notification that becomes showing, by its name. So this is a widget that assistive technology
+// sees as a notification and that draws nothing: each Announce names it after the line and
+// shows it anew.
+class Announcer final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // On `parent`, the window whose lines it tells.
+  explicit Announcer(QWidget* parent);
+
+  // Says `text`, once the window is on screen; before that it only keeps it.
+  void Announce(const QString& text);
+};
