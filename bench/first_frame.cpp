@@ -73,8 +73,15 @@ QString DifferenceFrom(const QWidget& window, const QWidget& bare) {
     return QStringLiteral("title \"%1\" against \"%2\"")
         .arg(window.windowTitle(), bare.windowTitle());
   }
-  const QList<QWidget*> ours = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  const QList<QWidget*> theirs = bare.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  // The controls a user sees. Ours also holds a hidden widget that speaks to screen readers,
+  // which the plain window has no counterpart for: its cost is ours.
+  const auto shown = [](const QWidget& parent) {
+    QList<QWidget*> children = parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    children.removeIf([&parent](const QWidget* child) { return !child->isVisibleTo(&parent); });
+    return children;
+  };
+  const QList<QWidget*> ours = shown(window);
+  const QList<QWidget*> theirs = shown(bare);
   if (ours.size() != theirs.size()) {
     return QStringLiteral("%1 children against %2").arg(ours.size()).arg(theirs.size());
   }

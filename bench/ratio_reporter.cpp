@@ -27,6 +27,13 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   std::vector<Run> shown;
   for (const Run& run : runs) {
     Measured& measured = measured_[run.run_name.str()];
+    // A benchmark that refused to run measured nothing: the console shows why, the table
+    // says it was not run.
+    if (run.error_occurred) {
+      measured.error = run.error_message;
+      shown.push_back(run);
+      continue;
+    }
     if (run.run_type == Run::RT_Iteration) {
       measured.repetitions.insert_or_assign(static_cast<int>(run.repetition_index), run);
     } else {
@@ -39,7 +46,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   // Without repetitions a run is its own median, and the console shows it.
   for (const Run& run : runs) {
     Measured& measured = measured_[run.run_name.str()];
-    if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) {
+    if (run.run_type == Run::RT_Iteration && run.repetitions <= 1 && !run.error_occurred) {
       measured.median = run;
       shown.push_back(run);
     }
@@ -64,7 +71,11 @@ void RatioReporter::Finalize() {
     const bool byCounter = !r.counter.empty();
     if (numerator == measured_.end() || !numerator->second.median ||
         (!byCounter && (denominator == measured_.end() || !denominator->second.median))) {
-      std::printf("| %s | not run | | | |\n", r.measure.c_str());
+      const std::string error =
+          numerator == measured_.end() ? std::string() : numerator->second.error;
+      std::printf("| %s | not run%s%s | | %s | %s |\n", r.measure.c_str(),
+                  error.empty() ? "" : ": ", error.c_str(), Describe(r.median).c_str(),
+                  error.empty() ? "" : "MISSED");
       continue;
     }
     const auto valueOf = [&r](const Run& top, const Run* bottom) {

@@ -42,6 +42,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   struct Measured {
     std::optional<Run> median;
     std::map<int, Run> repetitions;  // by repetition index
+    std::string error;               // why it did not run, if it did not
   };
 
   std::vector<Ratio> ratios_;
