@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +13,13 @@
 #include "test_support/loaded_engine.h"
 
 namespace dice {
+
+// A bar as a failing test shows it.
+void PrintTo(const BarPicture& bar, std::ostream* out) {
+  *out << bar.width << " px, " << (bar.percent ? std::to_string(*bar.percent) + "%" : "no text")
+       << ", count " << bar.count;
+}
+
 namespace {
 
 TEST(StatusLine, JoinsItsSevenPieces) {
@@ -36,6 +44,25 @@ TEST(StatusLine, JoinsItsSevenPieces) {
 TEST(PercentText, IsTheWholePercentAndThePercentSign) {
   for (int percent = 0; percent <= 100; ++percent) {
     EXPECT_EQ(PercentText(percent), std::to_string(percent) + "%");
+  }
+}
+
+// The bar of a face after a roll, with the shares where 64-bit rounding lands just below a whole
+// number and truncation takes the bar or its percent one lower.
+TEST(BarPictureOf, TakesWidthAndPercentFromTheShare) {
+  struct Case {
+    std::int64_t count;
+    std::int64_t total;
+    BarPicture bar;
+  };
+  const Case cases[] = {
+      {1, 1, {500, 100, 1}},    {0, 1, {0, 0, 0}},        {1, 3, {166, 33, 1}},
+      {2, 3, {333, 66, 2}},     {1, 6, {83, 16, 1}},      {53, 100, {265, 52, 53}},
+      {59, 100, {295, 58, 59}}, {29, 100, {145, 29, 29}}, {29, 50, {290, 58, 29}},
+      {1, 125, {3, 0, 1}},      {64, 125, {255, 51, 64}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BarPictureOf(c.count, c.total), c.bar) << c.count << " of " << c.total;
   }
 }
 

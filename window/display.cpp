@@ -49,6 +49,11 @@ std::string_view PercentText(int percent) {
   return {text.chars.data(), text.size};
 }
 
+BarPicture BarPictureOf(std::int64_t count, std::int64_t total) {
+  const Bar bar = BarOf(count, total);
+  return {bar.width, bar.percent, count};
+}
+
 StatusLineText StatusLineOf(const Picture& picture) {
   return FormatStatusLine(picture.rolledFace, picture.total, picture.rolledFaceCount);
 }
@@ -82,9 +87,7 @@ void TallyDisplay::ShowRoll(const Tally& tally, int face) {
   picture_.total = total;
   picture_.rolledFaceCount = tally.FaceCount(face);
   for (int f = 1; f <= kFaces; ++f) {
-    const std::int64_t count = tally.FaceCount(f);
-    const Bar bar = BarOf(count, total);
-    picture_.Bar(f) = {bar.width, bar.percent, count};
+    picture_.Bar(f) = BarPictureOf(tally.FaceCount(f), total);
   }
 }
 

@@ -32,6 +32,10 @@ struct BarPicture {
   friend bool operator==(const BarPicture&, const BarPicture&) = default;
 };
 
+// The bar of `count` rolls of its face out of `total`, after a roll: its width and its percent
+// from the face's share, and the count its description tells.
+BarPicture BarPictureOf(std::int64_t count, std::int64_t total);
+
 // What the window shows, as numbers: the status line's and every bar's. The texts are made from
 // them when the window reads them, by the functions below.
 struct Picture {
