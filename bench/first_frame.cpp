@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "window/window_font.h"
+
 namespace dice::bench {
 
 namespace {
@@ -36,16 +38,8 @@ void ShowFirstFrame(QWidget& window) {
 std::unique_ptr<QWidget> MakeBareWindow() {
   auto window = std::make_unique<QWidget>();
   window->setWindowTitle(QStringLiteral("Form1"));
-  // Every family our window names: Qt looks them up in turn until one is installed.
-  QFont font;
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                    QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
-                    QStringLiteral("Noto Sans CJK JP")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(12);
-  font.setWeight(QFont::Normal);
-  font.setItalic(false);
-  window->setFont(font);
+  // The same font as ours: Qt looks its families up in turn until one is installed.
+  window->setFont(WindowFont());
   window->setGeometry(238, 223, 549, 377);
   (new QLabel(QStringLiteral("Probability"), window.get()))->setGeometry(8, 40, 500, 200);
   (new QLabel(QStringLiteral("Dice:0 Total:0: Times:0"), window.get()))->move(24, 16);

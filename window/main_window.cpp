@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QFont>
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
@@ -21,6 +20,7 @@
 #include "window/color_label.h"
 #include "window/colors.h"
 #include "window/screen_fit.h"
+#include "window/window_font.h"
 
 using dice::NamedColor;
 
@@ -33,20 +33,6 @@ constexpr int kBarHeight = 10;
 
 // Bar `face` (1..6) as the layout places it, before the first reset empties it.
 QRect BarGeometry(int face) { return {kBarLeft, 56 + 16 * (face - 1), 65, kBarHeight}; }
-
-// The window's Japanese font, 12 pixels high. Where it is not installed, a face with the same
-// metrics stands in, so that "回" and the full-width "１" always render.
-QFont WindowFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                    QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
-                    QStringLiteral("Noto Sans CJK JP")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(12);
-  font.setWeight(QFont::Normal);
-  font.setItalic(false);
-  return font;
-}
 
 // The program's icon, in the sizes title bars and task switchers ask for, from raw pixels built
 // into the program: decoding PNGs cost more than painting the whole window.
@@ -142,7 +128,7 @@ TForm1::TForm1(dice::StartSeedSource startSeed, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
   setWindowIcon(ProgramIcon());
-  setFont(WindowFont());
+  setFont(dice::WindowFont());
   // The form is drawn in the desktop's button face with its window text, as the palette's own
   // roles; a palette of its own would cost a third of the time to the first frame. A window
   // that does not fill its own background is painted in the palette's Window role instead.
