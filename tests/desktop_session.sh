@@ -53,6 +53,21 @@ start_xvfb() {
   export DISPLAY=":$(cat "$work/display")"
 }
 
+# The client rectangle of X window $1 on the screen, as "x y width height". From xwininfo, not
+# xdotool, which counts a reparented window's offset twice.
+client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# The frame a window manager has put around X window $1, as "left right top bottom"; fails
+# until it has.
+frame_extents() {
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr ',' ' ')
+  [ -n "$extents" ] && echo "$extents"
+}
+
 # The openbox window manager, once it manages windows: it sets the work area among the last steps
 # of its start-up, and a window mapped before that may never be managed, or shown.
 start_openbox() {

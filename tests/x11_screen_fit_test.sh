@@ -21,12 +21,9 @@ fail() { echo "FAILED: $*" >&2; cat "$work/program.log" >&2; exit 1; }
 # The outer rectangle in screen pixels, once the window manager has framed the window.
 outer() {
   local extents left right top bottom x y width height
-  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
-  [ -n "$extents" ] || return 1
-  IFS=, read -r left right top bottom <<<"$extents"
-  read -r x y width height < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF }
-    /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF }
-    END { print x, y, w, h }')
+  extents=$(frame_extents "$window") || return 1
+  read -r left right top bottom <<<"$extents"
+  read -r x y width height < <(client_geometry "$window")
   echo "$((x - left)) $((y - top)) $((x + width + right)) $((y + height + bottom))"
 }
 wait_for "the window's frame" outer
@@ -49,9 +46,7 @@ echo "ok: the whole window is on the screen"
 
 # "1000回", at the centre of its button (client 317, 276 at 100 %), fills the chart's first row:
 # bar 1's red at its left end.
-# xwininfo, not xdotool, for the position: xdotool counts a reparented window's offset twice.
-read -r X Y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF }
-  /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+read -r X Y _ < <(client_geometry "$window")
 xdotool mousemove --window "$window" $((317 * 2)) $((276 * 2)) click 1
 red_bar() {
   import -window root -crop "1x1+$((X + 10 * 2))+$((Y + 61 * 2))" -depth 8 txt:- |

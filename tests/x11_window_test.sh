@@ -177,13 +177,9 @@ app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
 outer_geometry() {
   local extents
-  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
-  [ -n "$extents" ] || return 1
-  IFS=, read -r left right top bottom <<<"$extents"
-  # xwininfo, not xdotool, for the position: xdotool counts a reparented window's offset twice.
-  read -r x y width height < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF }
-    /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF }
-    END { print x, y, w, h }')
+  extents=$(frame_extents "$window") || return 1
+  read -r left right top bottom <<<"$extents"
+  read -r x y width height < <(client_geometry "$window")
   outer="$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
   [ "$outer" = "238,223 549x377" ]
 }
@@ -213,7 +209,9 @@ check "the title bar shows the program's icon" title_bar_icon
 # The frame is fitted once: after that the window keeps whatever size the user gives it, a moment
 # later and after a move too.
 client_size() {
-  xwininfo -id "$window" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w "x" h }'
+  local w h _
+  read -r _ _ w h < <(client_geometry "$window")
+  echo "${w}x$h"
 }
 resized() { [ "$(client_size)" = 460x300 ]; }
 holds() {  # a condition that must hold at once, with no retries
@@ -230,7 +228,11 @@ check "the window takes a new size" resized
 sleep 1
 holds "the new size holds a moment later" resized
 xdotool windowmove "$window" 40 30
-moved() { [ "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $NF }')" != "$x" ]; }
+moved() {
+  local now _
+  read -r now _ < <(client_geometry "$window")
+  [ "$now" != "$x" ]
+}
 check "the window moves" moved
 sleep 1
 holds "the new size holds after a move" resized
