@@ -3,11 +3,10 @@
 # that it installs, and what its Debian package holds and declares.
 set -euo pipefail
 build=$1
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() { echo "FAILED: $*" >&2; exit 1; }
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(dirname "$here")
+# shellcheck source=tests/desktop_session.sh
+source "$here/desktop_session.sh"
 
 desktop-file-validate "$source_dir/packaging/dicetally.desktop"
 # The id is the program's name, not a reverse domain name, which is the one thing AppStream warns of.
