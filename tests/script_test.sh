@@ -12,14 +12,19 @@ source_dir=$(dirname "$here")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-machine=''
+machine='' situation=''
 fail() {
-  echo "FAILED: $*" >&2
+  echo "FAILED: $situation: $*" >&2
   if [ -n "$machine" ]; then
     sed 's/^/  machine log: /' "$machine/state/log" >&2
     sed 's/^/  output: /' "$machine/output" >&2
   fi
   exit 1
+}
+
+situation() {
+  situation=$1
+  echo "== $situation"
 }
 
 # What building and running need, as the project's CMakeLists and the window have it: a C++
@@ -118,7 +123,7 @@ quiet_once_installed() {
   [ "$(apt_calls)" = "$calls" ] || fail "$* calls apt-get again with everything installed"
 }
 
-echo "== bootstrap --run on a fresh machine, as root"
+situation "bootstrap --run on a fresh machine, as root"
 new_machine 0 no-sudo
 on_machine script/bootstrap --run || fail "bootstrap --run"
 installed_as_root_without_questions "bootstrap --run"
@@ -127,20 +132,20 @@ installs_a_font "bootstrap --run"
 installs_none "bootstrap --run" "${toolchain[@]}" dpkg-dev lintian appstream
 quiet_once_installed script/bootstrap --run
 
-echo "== bootstrap --run where the font was removed but for its configuration files"
+situation "bootstrap --run where the font was removed but for its configuration files"
 font=$(installed_by_apt | grep -Fx "${fonts[@]/#/-e}" | head -n 1)
 sed -i "s/^$font amd64 installed$/$font amd64 config-files/" "$machine/state/packages"
 : >"$machine/state/log"
 on_machine script/bootstrap --run || fail "bootstrap --run"
 [ "$(installed_by_apt)" = "$font" ] || fail "bootstrap --run does not install $font alone"
 
-echo "== bootstrap --run on a fresh machine, as a user with sudo"
+situation "bootstrap --run on a fresh machine, as a user with sudo"
 new_machine 1000 sudo
 on_machine script/bootstrap --run || fail "bootstrap --run"
 installed_as_root_without_questions "bootstrap --run through sudo"
 installs_all "bootstrap --run through sudo" "${build_needs[@]}"
 
-echo "== bootstrap --run on a fresh machine, as a user without sudo"
+situation "bootstrap --run on a fresh machine, as a user without sudo"
 new_machine 1000 no-sudo
 ! on_machine script/bootstrap --run || fail "bootstrap --run without root succeeded"
 [ "$(apt_calls)" = 0 ] || fail "bootstrap --run without root called apt-get"
@@ -149,7 +154,7 @@ for package in "${build_needs[@]}"; do
     fail "bootstrap --run does not tell to install $package"
 done
 
-echo "== bootstrap --package on a fresh machine, as root"
+situation "bootstrap --package on a fresh machine, as root"
 new_machine 0 no-sudo
 on_machine script/bootstrap --package || fail "bootstrap --package"
 installed_as_root_without_questions "bootstrap --package"
@@ -158,7 +163,7 @@ installs_a_font "bootstrap --package"
 installs_none "bootstrap --package" "${toolchain[@]}"
 quiet_once_installed script/bootstrap --package
 
-echo "== bootstrap, for everything, on a fresh machine, as root"
+situation "bootstrap, for everything, on a fresh machine, as root"
 new_machine 0 no-sudo
 on_machine script/bootstrap || fail "bootstrap"
 installed_as_root_without_questions "bootstrap"
@@ -166,7 +171,7 @@ installs_all "bootstrap" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[
 installs_a_font "bootstrap"
 quiet_once_installed script/bootstrap
 
-echo "== every mode where the libraries are installed for a second architecture too"
+situation "every mode where the libraries are installed for a second architecture too"
 awk '$1 ~ /^lib/ { print $1, "arm64", $3 } { print }' "$machine/state/packages" >"$work/packages"
 mv "$work/packages" "$machine/state/packages"
 echo arm64 >"$machine/state/foreign_architectures"
@@ -174,12 +179,12 @@ for mode in --run --package ''; do
   quiet_once_installed script/bootstrap $mode
 done
 
-echo "== bootstrap with a mode it does not know"
+situation "bootstrap with a mode it does not know"
 new_machine 0 no-sudo
 ! on_machine script/bootstrap --tests || fail "bootstrap --tests succeeded"
 [ "$(apt_calls)" = 0 ] || fail "bootstrap --tests called apt-get"
 
-echo "== script/run on a fresh machine, as root"
+situation "script/run on a fresh machine, as root"
 new_machine 0 no-sudo
 on_machine script/run || fail "script/run"
 installs_all "script/run" "${build_needs[@]}"
@@ -190,7 +195,7 @@ made=$(sed -n 's/^cmake built default: //p' "$machine/state/log")
 [ "$(tail -n 1 "$machine/state/log")" = "program started: $made " ] ||
   fail "script/run did not end by starting $made, which its build made"
 
-echo "== script/package on a fresh machine, as root"
+situation "script/package on a fresh machine, as root"
 new_machine 0 no-sudo
 on_machine script/package || fail "script/package"
 installs_all "script/package" "${build_needs[@]}" "${package_needs[@]}"
