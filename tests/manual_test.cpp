@@ -79,9 +79,11 @@ TEST(Manual, BarDescriptionsAreTheWindows) {
   }
 }
 
-// The page writes the status line with plain or unbreakable spaces (\~).
+// Whatever stands between the numbers and the words, a status line of the page is the window's
+// for the same numbers; the page writes its spaces plain or unbreakable (\~).
 TEST(Manual, StatusLinesAreTheWindows) {
-  const auto examples = Examples(R"((Dice:(\d+)(?: |\\~)Total:(\d+):(?: |\\~)Times:(\d+)))");
+  const auto examples =
+      Examples(R"((Dice:(\d+)[^A-Za-z]{0,4}Total:(\d+)[^A-Za-z]{0,4}Times:(\d+)))");
   ASSERT_GE(examples.size(), 2U) << "the manual gives no status line after a roll and a reset";
   for (const auto& example : examples) {
     const std::string line = std::regex_replace(example[0], std::regex(R"(\\~)"), " ");
