@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <QWidget>
+#include <algorithm>
 
 #include "test_support/test_program.h"
 #include "window/window_font.h"
@@ -32,12 +33,8 @@ bool Proportional(const QRawFont& font) {
 
 // Whether the face of `font` itself, not a fallback, has every character of `text`.
 bool Covers(const QRawFont& font, const QString& text) {
-  for (const char32_t character : text.toUcs4()) {
-    if (!font.supportsCharacter(character)) {
-      return false;
-    }
-  }
-  return true;
+  return std::ranges::all_of(
+      text.toUcs4(), [&font](char32_t character) { return font.supportsCharacter(character); });
 }
 
 }  // namespace
