@@ -78,10 +78,11 @@ on_machine() {
     >"$machine/output" 2>&1
 }
 
-# The packages a script had installed, one a line, and the apt-get lines of the log.
-installed_by_apt() {
+# The packages that apt-get was asked to install, one a line, in $machine/installed; and the
+# number of apt-get calls.
+list_installed() {
   sed -n 's/^apt-get install as [0-9]* with DEBIAN_FRONTEND=[^:]*: //p' "$machine/state/log" |
-    tr ' ' '\n' | sort -u
+    tr ' ' '\n' | sort -u >"$machine/installed"
 }
 apt_calls() { grep -c '^apt-get ' "$machine/state/log" || true; }
 
@@ -89,24 +90,24 @@ apt_calls() { grep -c '^apt-get ' "$machine/state/log" || true; }
 installs_all() {
   local what=$1 package
   shift
+  list_installed
   for package in "$@"; do
-    installed_by_apt | grep -qx "$package" || fail "$what does not install $package"
+    grep -qxF "$package" "$machine/installed" || fail "$what does not install $package"
   done
 }
 # $1 installed none of the packages after it.
 installs_none() {
   local what=$1 package
   shift
+  list_installed
   for package in "$@"; do
-    ! installed_by_apt | grep -qx "$package" || fail "$what installs $package, which it does not need"
+    ! grep -qxF "$package" "$machine/installed" || fail "$what installs $package, which it does not need"
   done
 }
 installs_a_font() {
-  local font
-  for font in "${fonts[@]}"; do
-    installed_by_apt | grep -qx "$font" && return 0
-  done
-  fail "$1 installs no Japanese font of ${fonts[*]}"
+  list_installed
+  grep -qxF "${fonts[@]/#/-e}" "$machine/installed" ||
+    fail "$1 installs no Japanese font of ${fonts[*]}"
 }
 # Every install ran as root, after an update, and asked no question.
 installed_as_root_without_questions() {
@@ -133,11 +134,13 @@ installs_none "bootstrap --run" "${toolchain[@]}" dpkg-dev lintian appstream
 quiet_once_installed script/bootstrap --run
 
 situation "bootstrap --run where the font was removed but for its configuration files"
-font=$(installed_by_apt | grep -Fx "${fonts[@]/#/-e}" | head -n 1)
+list_installed
+font=$(grep -xF "${fonts[@]/#/-e}" "$machine/installed" | head -n 1)
 sed -i "s/^$font amd64 installed$/$font amd64 config-files/" "$machine/state/packages"
 : >"$machine/state/log"
 on_machine script/bootstrap --run || fail "bootstrap --run"
-[ "$(installed_by_apt)" = "$font" ] || fail "bootstrap --run does not install $font alone"
+list_installed
+[ "$(cat "$machine/installed")" = "$font" ] || fail "bootstrap --run does not install $font alone"
 
 situation "bootstrap --run on a fresh machine, as a user with sudo"
 new_machine 1000 sudo
