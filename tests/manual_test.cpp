@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "window/display.h"
@@ -13,7 +14,17 @@
 namespace dice {
 namespace {
 
-// The manual page's source, its lines joined by spaces, as a reader reads the sentences.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string replaced;
+  for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from)) {
+    replaced.append(text.substr(0, at)).append(to);
+    text.remove_prefix(at + from.size());
+  }
+  return replaced.append(text);
+}
+
+// The manual page's source as a reader reads its sentences: its lines joined by spaces, its
+// quotation marks and unbreakable spaces written plain.
 std::string ManualText() {
   std::ifstream file(DICETALLY_MANUAL);
   EXPECT_TRUE(file.is_open()) << DICETALLY_MANUAL;
@@ -22,26 +33,49 @@ std::string ManualText() {
   while (std::getline(file, line)) {
     text += line + ' ';
   }
-  return text;
+  return ReplaceAll(ReplaceAll(ReplaceAll(text, "\\(lq", "\""), "\\(rq", "\""), "\\~", " ");
 }
 
-// Every match of `pattern` in the manual, each as its groups.
-std::vector<std::vector<std::string>> Examples(const std::string& pattern) {
+// Every place where the manual says `pattern`, in which "#" stands for a whole number: the
+// numbers of each, in order.
+std::vector<std::vector<std::int64_t>> Examples(std::string_view pattern) {
+  std::vector<std::string_view> pieces;  // the words around the numbers
+  for (std::size_t hash = pattern.find('#'); hash != std::string_view::npos;
+       hash = pattern.find('#')) {
+    pieces.push_back(pattern.substr(0, hash));
+    pattern.remove_prefix(hash + 1);
+  }
+  pieces.push_back(pattern);
+
   const std::string text = ManualText();
-  const std::regex expression(pattern);
-  std::vector<std::vector<std::string>> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), expression);
-       it != std::sregex_iterator(); ++it) {
-    std::vector<std::string> groups;
-    for (std::size_t i = 1; i < it->size(); ++i) {
-      groups.push_back((*it)[i].str());
+  std::vector<std::vector<std::int64_t>> found;
+  for (std::size_t at = text.find(pieces[0]); at != std::string::npos;
+       at = text.find(pieces[0], at + 1)) {
+    std::size_t cursor = at + pieces[0].size();
+    std::vector<std::int64_t> numbers;
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+      const std::size_t digits = text.find_first_not_of("0123456789", cursor);
+      if (digits == cursor || text.compare(digits, pieces[i].size(), pieces[i]) != 0) {
+        break;
+      }
+      numbers.push_back(std::stoll(text.substr(cursor, digits - cursor)));
+      cursor = digits + pieces[i].size();
     }
-    found.push_back(groups);
+    if (numbers.size() == pieces.size() - 1) {
+      found.push_back(numbers);
+    }
   }
   return found;
 }
 
-std::int64_t Number(const std::string& digits) { return std::stoll(digits); }
+std::size_t Occurrences(std::string_view word) {
+  const std::string text = ManualText();
+  std::size_t count = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    ++count;
+  }
+  return count;
+}
 
 // The picture after `total` rolls of which `count` were face 1.
 Picture PictureOf(std::int64_t count, std::int64_t total) {
@@ -52,44 +86,46 @@ Picture PictureOf(std::int64_t count, std::int64_t total) {
 }
 
 TEST(Manual, BarWidthsAreTheWindows) {
-  const auto examples = Examples(R"(came up in (\d+) of (\d+) rolls has a bar of (\d+) pixels)");
+  const auto examples = Examples("came up in # of # rolls has a bar of # pixels");
   ASSERT_FALSE(examples.empty()) << "the manual gives no bar width";
   for (const auto& example : examples) {
-    const BarPicture bar = BarPictureOf(Number(example[0]), Number(example[1]));
-    EXPECT_EQ(bar.width, Number(example[2])) << example[0] << " of " << example[1];
+    EXPECT_EQ(BarPictureOf(example[0], example[1]).width, example[2])
+        << example[0] << " of " << example[1];
   }
 }
 
 TEST(Manual, BarTextsAreTheWindows) {
-  const auto examples = Examples(R"(\\\(lq(\d+%)\\\(rq for (\d+) of (\d+) rolls)");
+  const auto examples = Examples("\"#%\" for # of # rolls");
   ASSERT_FALSE(examples.empty()) << "the manual gives no bar text";
   for (const auto& example : examples) {
-    const BarPicture bar = BarPictureOf(Number(example[1]), Number(example[2]));
+    const BarPicture bar = BarPictureOf(example[1], example[2]);
     ASSERT_TRUE(bar.percent.has_value());
-    EXPECT_EQ(PercentText(*bar.percent), example[0]) << example[1] << " of " << example[2];
+    EXPECT_EQ(PercentText(*bar.percent), std::to_string(example[0]) + "%")
+        << example[1] << " of " << example[2];
   }
 }
 
 TEST(Manual, BarDescriptionsAreTheWindows) {
-  const auto examples = Examples(R"(\\\(lq(\d+%, (\d+) of (\d+) rolls)\\\(rq)");
+  const auto examples = Examples("\"#%, # of # rolls\"");
   ASSERT_FALSE(examples.empty()) << "the manual gives no bar description";
   for (const auto& example : examples) {
-    const Picture picture = PictureOf(Number(example[1]), Number(example[2]));
-    EXPECT_EQ(BarDescription(picture, 1).view(), example[0]);
+    EXPECT_EQ(BarDescription(PictureOf(example[1], example[2]), 1).view(),
+              std::to_string(example[0]) + "%, " + std::to_string(example[1]) + " of " +
+                  std::to_string(example[2]) + " rolls");
   }
 }
 
-// Whatever stands between the numbers and the words, a status line of the page is the window's
-// for the same numbers; the page writes its spaces plain or unbreakable (\~).
+// Every status line of the page, after a roll and after a reset, is the window's for its
+// numbers.
 TEST(Manual, StatusLinesAreTheWindows) {
-  const auto examples =
-      Examples(R"((Dice:(\d+)[^A-Za-z]{0,4}Total:(\d+)[^A-Za-z]{0,4}Times:(\d+)))");
+  const auto examples = Examples("Dice:# Total:#: Times:#");
+  EXPECT_EQ(examples.size(), Occurrences("Dice:"))
+      << "a status line of the manual is not the window's";
   ASSERT_GE(examples.size(), 2U) << "the manual gives no status line after a roll and a reset";
   for (const auto& example : examples) {
-    const std::string line = std::regex_replace(example[0], std::regex(R"(\\~)"), " ");
-    EXPECT_EQ(
-        StatusLine(static_cast<int>(Number(example[1])), Number(example[2]), Number(example[3])),
-        line);
+    EXPECT_EQ(StatusLine(static_cast<int>(example[0]), example[1], example[2]),
+              "Dice:" + std::to_string(example[0]) + " Total:" + std::to_string(example[1]) +
+                  ": Times:" + std::to_string(example[2]));
   }
 }
 
