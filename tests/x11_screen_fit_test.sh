@@ -95,7 +95,7 @@ EOF
   QT_SCALE_FACTOR=$(printf '%d.%02d' $((percent / 100)) $((percent % 100))) start_program
   find_window
   wait_for "the window manager frames the window" outer_geometry "$window"
-  wait_for -t 5 "$screen: the frame fits the work area" fits
+  wait_for "$screen: the frame fits the work area" fits
   sleep 0.5
   fits >/dev/null || fail "$screen: the frame moved away to $x, $y, $width x $height"
   echo "ok: $screen: the frame spans ($x, $y) to ($((x + width)), $((y + height)))"
@@ -108,7 +108,7 @@ EOF
   wait_for "$screen: bar 1 shows after a click on 1000回" color_at 10 61 '#FF0000'
 
   xdotool windowsize "$window" 460 300
-  wait_for -t 5 "$screen: the window takes a new size" client_is 460 300
+  wait_for "$screen: the window takes a new size" client_is 460 300
   echo "ok: $screen: the chart on the screen, clicks answered, the window resizable"
 }
 
