@@ -39,12 +39,14 @@ Span ClientSpan(Span outer, int before, int after, Span area, double ratio) {
   // In device pixels: what every device area that Qt would show as `area` covers, less the
   // widest frame that Qt would show as `before` and `after`.
   const double toLogical = 1 / ratio;
-  const int first = LargestScaledWithin(area.start, toLogical) +  //
-                    LargestScaledWithin(before, toLogical);
+  const int first =
+      LargestScaledWithin(area.start, toLogical) + LargestScaledWithin(before, toLogical);
   const int end = SmallestScaledFrom(area.start, toLogical) +
                   SmallestScaledFrom(area.length, toLogical) -
                   LargestScaledWithin(after, toLogical);
 
+  // The design where it fits; otherwise moved back until its far edge fits, but never past the
+  // near edge, where the title bar is; then cut at the far edge if it is still past it.
   Span client{outer.start + before, outer.length - before - after};
   const auto clientEnd = [&client, ratio] {
     return Scaled(client.start, ratio) + Scaled(client.length, ratio);
