@@ -25,26 +25,29 @@ near() { [ $(($1 - $2)) -le "$3" ] && [ $(($2 - $1)) -le "$3" ]; }
 
 # Whether one axis of the frame, from $1 for $2 pixels, is where it belongs in the work area from
 # $5 for $6: at the designed place and size, from $3 for $4, where they fit; otherwise at the
-# area's edge. A frame at its design is within 2 pixels of it: Qt holds the window's place and
-# size in whole logical pixels, and the frame rounded to them. One at an edge is within 4 of it:
-# the fit keeps clear of the most that this rounding can hide.
+# area's edge. At 100 % it is exactly there. At other scales, a frame at its design is within 2
+# pixels of it: Qt holds the window's place and size in whole logical pixels, and the frame
+# rounded to them; one at an edge is within 4 of it: the fit keeps clear of the most that this
+# rounding can hide.
 axis_fits() {
   local start=$1 length=$2 design_start=$3 design_length=$4 area_start=$5 area_length=$6
   local end=$((start + length)) area_end=$((area_start + area_length))
+  local design=2 edge=4
+  [ "$percent" -ne 100 ] || design=0 edge=0
   [ "$start" -ge "$area_start" ] && [ "$end" -le "$area_end" ] || return 1
   if [ "$design_length" -gt "$area_length" ]; then
-    near "$start" "$area_start" 4 && near "$end" "$area_end" 4
+    near "$start" "$area_start" "$edge" && near "$end" "$area_end" "$edge"
   elif [ "$design_start" -lt "$area_start" ]; then
-    near "$length" "$design_length" 2 && near "$start" "$area_start" 4
+    near "$length" "$design_length" "$design" && near "$start" "$area_start" "$edge"
   elif [ $((design_start + design_length)) -gt "$area_end" ]; then
-    near "$length" "$design_length" 2 && near "$end" "$area_end" 4
+    near "$length" "$design_length" "$design" && near "$end" "$area_end" "$edge"
   else
-    near "$length" "$design_length" 2 && near "$start" "$design_start" 2
+    near "$length" "$design_length" "$design" && near "$start" "$design_start" "$design"
   fi
 }
 
 # What follows reads the row's own variables: $percent, $window, the work area's and the
-# frame's rectangles, and the client's top-left corner ($X, $Y).
+# frame's rectangles, and the client's top-left corner ($X, $Y); axis_fits above reads $percent.
 
 # A length of the layout at the row's scale.
 scaled() { echo $(($1 * percent / 100)); }
