@@ -22,7 +22,6 @@ from gi.repository import Atspi, GLib  # noqa: E402
 ROLL_CAPTIONS = ["１回", "10回", "100回", "1000回"]
 STATUS = re.compile(r"^Dice:(\d+) Total:(\d+): Times:(\d+)$")
 DESCRIPTION = re.compile(r"^(\d+)%, (\d+) of (\d+) rolls$")
-BAR_NAME = re.compile(r"^Face ([1-6]): (.*)$")
 
 
 def fail(message):
@@ -70,17 +69,21 @@ def find_window(timeout):
 
 
 class Window:
-    def __init__(self, frame):
+    def __init__(self, frame, bar_name="Face {}: "):
+        """The window's controls, found in `frame`; a bar by its name, which is `bar_name` with
+        its face, then its description."""
         self.frame = frame
+        self.bar_name = bar_name
         nodes = list(descendants(frame))
         labels = [n for n in nodes if n.get_role() == Atspi.Role.LABEL]
         buttons = {n.get_name(): n for n in nodes if n.get_role() == Atspi.Role.PUSH_BUTTON}
         # Each bar by its name, which says its face and what it shows.
         self.bars = {}
         for face in range(1, 7):
-            named = [n for n in labels if re.match(f"^Face {face}: ", n.get_name() or "")]
+            start = bar_name.format(face)
+            named = [n for n in labels if (n.get_name() or "").startswith(start)]
             if len(named) != 1:
-                fail(f'{len(named)} labels are named "Face {face}: ..."')
+                fail(f'{len(named)} labels are named "{start}..."')
             self.bars[face] = named[0]
         statuses = [n for n in labels if STATUS.match(n.get_name() or "")]
         if len(statuses) != 1:
@@ -114,8 +117,7 @@ class Window:
         # window's position to it.
         width = node.get_extents(Atspi.CoordType.SCREEN).width
         description = node.get_description()
-        named = BAR_NAME.match(node.get_name() or "")
-        if not named or named.group(1) != str(face) or named.group(2) != description:
+        if node.get_name() != self.bar_name.format(face) + description:
             fail(f'bar {face} is named "{node.get_name()}" and described as "{description}"')
         return description, width
 
