@@ -71,7 +71,6 @@ class LabelsPerRoll final : public DisplayOperations {
       const QString share = texts_.BarShare(picture, face);
       names_[static_cast<std::size_t>(face - 1)] = texts_.BarName(face, share);
       bar->setAccessibleName(names_[static_cast<std::size_t>(face - 1)]);
-      bar->setAccessibleDescription(share);
       bar->setToolTip(share);
     }
     chart_->setToolTip(texts_.ChartDescription(picture, names_));

@@ -1,13 +1,18 @@
 #include "window/focus_button.h"
 
-#include <QPainter>
 #include <QPalette>
 #include <QRect>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 FocusButton::FocusButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
-void FocusButton::paintEvent(QPaintEvent* event) {
-  QPushButton::paintEvent(event);
+void FocusButton::paintEvent(QPaintEvent* /*event*/) {
+  // The style's own button, as QPushButton paints it, and the ring with the same painter.
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  painter.drawControl(QStyle::CE_PushButton, option);
   if (!hasFocus()) {
     return;
   }
@@ -15,10 +20,12 @@ void FocusButton::paintEvent(QPaintEvent* event) {
   // sits well inside them.
   constexpr int kRing = 2;
   const QRect edge = rect();
-  const QColor ink = palette().color(QPalette::ButtonText);
-  QPainter painter(this);
-  painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), kRing), ink);
-  painter.fillRect(QRect(edge.left(), edge.bottom() - kRing + 1, edge.width(), kRing), ink);
-  painter.fillRect(QRect(edge.left(), edge.top(), kRing, edge.height()), ink);
-  painter.fillRect(QRect(edge.right() - kRing + 1, edge.top(), kRing, edge.height()), ink);
+  const QRect bands[] = {
+      {edge.left(), edge.top(), edge.width(), kRing},
+      {edge.left(), edge.bottom() - kRing + 1, edge.width(), kRing},
+      {edge.left(), edge.top() + kRing, kRing, edge.height() - 2 * kRing},
+      {edge.right() - kRing + 1, edge.top() + kRing, kRing, edge.height() - 2 * kRing}};
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(palette().color(QPalette::ButtonText));
+  painter.drawRects(bands, 4);
 }

@@ -114,9 +114,8 @@ QPushButton* AddButton(QWidget* form, const char* name, int left, const QString&
   auto* button = new FocusButton(caption, form);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(left, 264, 75, 25);
-  // What it does, for a screen reader and for anyone who cannot read 回: the captions alone are
-  // only numbers.
-  button->setAccessibleDescription(description);
+  // What it does, for anyone who cannot read 回: the captions alone are only numbers. The
+  // tooltip is also its description for a screen reader, as Qt makes any widget's tooltip.
   button->setToolTip(description);
   // Return and Enter press the focused button, as Space does and as on most desktops.
   button->setAutoDefault(true);
@@ -262,11 +261,10 @@ void TForm1::ShowCountsInWords(const dice::Picture& picture) {
   for (int face = 1; face <= dice::kFaces; ++face) {
     const auto index = static_cast<std::size_t>(face - 1);
     const QString share = texts_.BarShare(picture, face);
-    // A screen reader reads a label's name, in review and where-am-I, and not its description:
-    // the name says what the bar shows.
+    // A screen reader reads a label's name, in review and where-am-I, and not its description
+    // (the tooltip, as Qt makes it): the name says what the bar shows.
     names[index] = texts_.BarName(face, share);
     bars[index]->setAccessibleName(names[index]);
-    bars[index]->setAccessibleDescription(share);
     bars[index]->setToolTip(share);
   }
   Label2->setToolTip(texts_.ChartDescription(picture, names));
