@@ -100,7 +100,7 @@ void CheckLabels(const Program& p, const WindowModel& e) {
 
 }  // namespace
 
-// Counts, per widget, the paints and the resizes it receives.
+// Counts, per widget, the paints, the resizes and the changes of its tooltip it receives.
 class WidgetEvents final : public QObject {
  public:
   explicit WidgetEvents(const QList<QWidget*>& widgets) {
@@ -111,6 +111,7 @@ class WidgetEvents final : public QObject {
 
   QHash<const QObject*, int> paints;
   QHash<const QObject*, int> resizes;
+  QHash<const QObject*, int> toolTipChanges;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -118,6 +119,8 @@ class WidgetEvents final : public QObject {
       ++paints[watched];
     } else if (event->type() == QEvent::Resize) {
       ++resizes[watched];
+    } else if (event->type() == QEvent::ToolTipChange) {
+      ++toolTipChanges[watched];
     }
     return QObject::eventFilter(watched, event);
   }
@@ -476,7 +479,9 @@ class MainWindowTest : public QObject {
     }
   }
 
-  // A batch writes the labels once, after its last roll, and the window repaints once.
+  // A batch writes the labels once, after its last roll, and the window repaints once. The
+  // words that tell the counts are formatted once too: every bar's and the chart's tooltip (and
+  // with them the bars' names) change once.
   void aBatchUpdatesTheLabelsOnce() {
     Program p;
     p.form.show();
@@ -486,7 +491,7 @@ class MainWindowTest : public QObject {
     for (int face = 1; face <= kFaces; ++face) {
       labels << p.Bar(face);
     }
-    WidgetEvents events(labels);
+    WidgetEvents events(labels + QList<QWidget*>{p.Label(2)});
     p.Click(4);
     QTRY_COMPARE(events.paints.value(p.Label(1)), 1);
     QCoreApplication::processEvents();
@@ -495,6 +500,9 @@ class MainWindowTest : public QObject {
       const QString name = label->objectName();
       QVERIFY2(events.paints.value(label) <= 1, qPrintable(name));
       QVERIFY2(events.resizes.value(label) == 1, qPrintable(name));
+    }
+    for (int label = 2; label <= 8; ++label) {
+      QCOMPARE(events.toolTipChanges.value(p.Label(label)), 1);
     }
   }
 

@@ -1,6 +1,6 @@
 // Tooltips that are never in the way: where one goes for a pointer at rest, alone, and the
-// window's own tooltips, which must cover no button wherever the pointer rests on the chart or
-// on a bar, at any scale, and close the moment it leaves.
+// window's own tooltips, which must cover no button wherever the pointer rests, at any scale,
+// and close the moment it leaves.
 #include "window/tool_tips.h"
 
 #include <QApplication>
@@ -105,9 +105,9 @@ class ToolTipsTest : public QObject {
     }
   }
 
-  // The window's own tips, as Qt shows them: wherever the pointer rests on the chart or on a
-  // bar, the tip covers no button and not the pointer, and it closes as soon as the pointer
-  // leaves. Run at 1x and, through QT_SCALE_FACTOR, at 2x.
+  // The window's own tips, as Qt shows them: wherever the pointer rests on the chart, on a bar
+  // or on a button, the tip covers no button and not the pointer, and it closes as soon as the
+  // pointer leaves. Run at 1x and, through QT_SCALE_FACTOR, at 1.5x and 2x.
   void windowToolTipsCoverNoButton() {
     TestProgram p(271U);
     p.form.show();
@@ -123,6 +123,11 @@ class ToolTipsTest : public QObject {
     for (int face = 1; face <= 6; ++face) {
       rests.append({p.Bar(face), QPoint(0, 5)});
       rests.append({p.Bar(face), QPoint(p.Bar(face)->width() - 1, 9)});
+    }
+    for (int button = 1; button <= 5; ++button) {
+      for (const QPoint at : {QPoint(0, 0), QPoint(37, 12), QPoint(74, 24)}) {
+        rests.append({p.Button(button), at});
+      }
     }
     for (const auto& [control, at] : rests) {
       const QPoint pointer = control->mapToGlobal(at);

@@ -171,12 +171,16 @@ TForm1::TForm1(dice::StartSeedSource startSeed, const QLocale& language, QWidget
   setTabOrder(Button3, Button4);
   setTabOrder(Button4, Button5);
   announcer_ = new Announcer(this);
-  // The counts in the chart's and the bars' tooltips open where they catch no click meant for a
-  // button.
-  auto* toolTips = new ToolTipPlacer({Button1, Button2, Button3, Button4, Button5}, this);
+  // Every tooltip, the counts on the chart and the bars and what each button does, opens where
+  // it catches no click meant for a button.
+  const QList<QWidget*> buttons = {Button1, Button2, Button3, Button4, Button5};
+  auto* toolTips = new ToolTipPlacer(buttons, this);
   toolTips->Watch(Label2);
   for (QLabel* bar : Bars()) {
     toolTips->Watch(bar);
+  }
+  for (QWidget* button : buttons) {
+    toolTips->Watch(button);
   }
 
   SetOnClick(Button1, &TForm1::Button1Click);
