@@ -5,7 +5,13 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "window/tool_tips.h"
+
 FocusButton::FocusButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+bool FocusButton::event(QEvent* event) {
+  return HandleToolTipEvent(this, event) || QPushButton::event(event);
+}
 
 void FocusButton::paintEvent(QPaintEvent* /*event*/) {
   // The style's own button, as QPushButton paints it, and the ring with the same painter.
@@ -20,12 +26,9 @@ void FocusButton::paintEvent(QPaintEvent* /*event*/) {
   // sits well inside them.
   constexpr int kRing = 2;
   const QRect edge = rect();
-  const QRect bands[] = {
-      {edge.left(), edge.top(), edge.width(), kRing},
-      {edge.left(), edge.bottom() - kRing + 1, edge.width(), kRing},
-      {edge.left(), edge.top() + kRing, kRing, edge.height() - 2 * kRing},
-      {edge.right() - kRing + 1, edge.top() + kRing, kRing, edge.height() - 2 * kRing}};
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(palette().color(QPalette::ButtonText));
-  painter.drawRects(bands, 4);
+  const QColor ink = palette().color(QPalette::ButtonText);
+  painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), kRing), ink);
+  painter.fillRect(QRect(edge.left(), edge.bottom() - kRing + 1, edge.width(), kRing), ink);
+  painter.fillRect(QRect(edge.left(), edge.top(), kRing, edge.height()), ink);
+  painter.fillRect(QRect(edge.right() - kRing + 1, edge.top(), kRing, edge.height()), ink);
 }

@@ -21,7 +21,6 @@
 #include "window/colors.h"
 #include "window/focus_button.h"
 #include "window/screen_fit.h"
-#include "window/tool_tips.h"
 #include "window/window_font.h"
 
 using dice::NamedColor;
@@ -171,17 +170,6 @@ TForm1::TForm1(dice::StartSeedSource startSeed, const QLocale& language, QWidget
   setTabOrder(Button3, Button4);
   setTabOrder(Button4, Button5);
   announcer_ = new Announcer(this);
-  // Every tooltip, the counts on the chart and the bars and what each button does, opens where
-  // it catches no click meant for a button.
-  const QList<QWidget*> buttons = {Button1, Button2, Button3, Button4, Button5};
-  auto* toolTips = new ToolTipPlacer(buttons, this);
-  toolTips->Watch(Label2);
-  for (QLabel* bar : Bars()) {
-    toolTips->Watch(bar);
-  }
-  for (QWidget* button : buttons) {
-    toolTips->Watch(button);
-  }
 
   SetOnClick(Button1, &TForm1::Button1Click);
   SetOnClick(Button2, &TForm1::Button2Click);

@@ -1,5 +1,6 @@
 #include "window/tool_tips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QHelpEvent>
@@ -83,35 +84,23 @@ QRect GlobalRect(const QWidget* widget) {
 
 }  // namespace
 
-ToolTipPlacer::ToolTipPlacer(const QList<QWidget*>& keepClear, QObject* parent)
-    : QObject(parent), keepClear_(keepClear) {}
-
-void ToolTipPlacer::Watch(QWidget* control) { control->installEventFilter(this); }
-
-bool ToolTipPlacer::eventFilter(QObject* watched, QEvent* event) {
-  auto* const control = static_cast<QWidget*>(watched);  // only widgets are watched
-  if (event->type() == QEvent::ToolTip) {
+bool HandleToolTipEvent(QWidget* control, QEvent* event) {
+  if (event->type() == QEvent::ToolTip && !control->toolTip().isEmpty()) {
     const QPoint pointer = static_cast<QHelpEvent*>(event)->globalPos();
-    if (control->toolTip().isEmpty()) {
-      QToolTip::hideText();
-      event->ignore();
-      return true;
-    }
     // Qt shows the tip and keeps it, or hides it when the pointer leaves the control's rectangle;
     // then it goes where it is in nobody's way.
     QToolTip::showText(pointer, control->toolTip(), control, control->rect());
     if (QWidget* const tip = ShownToolTip()) {
-      QList<QRect> keepClear;
-      for (const QWidget* widget : keepClear_) {
-        keepClear << GlobalRect(widget);
+      QList<QRect> buttons;
+      for (const QAbstractButton* button : control->window()->findChildren<QAbstractButton*>()) {
+        buttons << GlobalRect(button);
       }
       tip->move(
-          dice::ToolTipPosition(tip->size(), pointer, control->screen()->geometry(), keepClear));
+          dice::ToolTipPosition(tip->size(), pointer, control->screen()->geometry(), buttons));
     }
     return true;
   }
   if (event->type() == QEvent::Leave) {
-    // Qt would keep the tip a moment longer, over whatever the pointer moves to.
     if (QWidget* const tip = ShownToolTip()) {
       tip->hide();
     }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QList>
-#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
+class QEvent;
 class QWidget;
 
 namespace dice {
@@ -20,19 +20,10 @@ QPoint ToolTipPosition(QSize size, QPoint pointer, const QRect& screen,
 
 }  // namespace dice
 
-// Shows the tooltips of the controls it watches where they cover none of the controls it keeps
-// clear, so that a click on one of those is never caught by a tooltip on its way, and closes
-// each tooltip the moment the pointer leaves its control. The tooltips are Qt's own.
-class ToolTipPlacer final : public QObject {
- public:
-  ToolTipPlacer(const QList<QWidget*>& keepClear, QObject* parent);
-
-  // From now on places the tooltips of `control`.
-  void Watch(QWidget* control);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  QList<QWidget*> keepClear_;
-};
+// What a control with a tooltip does with an event, so that its tooltip is in nobody's way: on a
+// pointer resting on it, Qt's own tooltip is shown where it covers none of the buttons of the
+// control's window, so that a click on one of them is never caught by a tooltip on its way; on
+// the pointer leaving it, the tooltip closes at once, where Qt would keep it a moment longer.
+// Returns whether the event is done with; it is not for a control without a tooltip, whose
+// event goes on to its parent, as for any widget.
+bool HandleToolTipEvent(QWidget* control, QEvent* event);
