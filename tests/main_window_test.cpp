@@ -99,7 +99,7 @@ void CheckLabels(const Program& p, const WindowModel& e) {
 
 }  // namespace
 
-// Counts, per widget, the paints and the resizes it receives.
+// Counts, per widget, the paints, the resizes and the changes of its tooltip it receives.
 class WidgetEvents final : public QObject {
  public:
   explicit WidgetEvents(const QList<QWidget*>& widgets) {
@@ -110,6 +110,7 @@ class WidgetEvents final : public QObject {
 
   QHash<const QObject*, int> paints;
   QHash<const QObject*, int> resizes;
+  QHash<const QObject*, int> toolTipChanges;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -117,6 +118,8 @@ class WidgetEvents final : public QObject {
       ++paints[watched];
     } else if (event->type() == QEvent::Resize) {
       ++resizes[watched];
+    } else if (event->type() == QEvent::ToolTipChange) {
+      ++toolTipChanges[watched];
     }
     return QObject::eventFilter(watched, event);
   }
@@ -452,7 +455,9 @@ class MainWindowTest : public QObject {
     }
   }
 
-  // A batch writes the labels once, after its last roll, and the window repaints once.
+  // A batch writes the labels once, after its last roll, and the window repaints once. The
+  // words that tell the counts are formatted once too: every bar's and the chart's tooltip (and
+  // with them the bars' names) change once.
   void aBatchUpdatesTheLabelsOnce() {
     Program p;
     p.form.show();
@@ -462,7 +467,7 @@ class MainWindowTest : public QObject {
     for (int face = 1; face <= kFaces; ++face) {
       labels << p.Bar(face);
     }
-    WidgetEvents events(labels);
+    WidgetEvents events(labels + QList<QWidget*>{p.Label(2)});
     p.Click(4);
     QTRY_COMPARE(events.paints.value(p.Label(1)), 1);
     QCoreApplication::processEvents();
@@ -471,6 +476,9 @@ class MainWindowTest : public QObject {
       const QString name = label->objectName();
       QVERIFY2(events.paints.value(label) <= 1, qPrintable(name));
       QVERIFY2(events.resizes.value(label) == 1, qPrintable(name));
+    }
+    for (int label = 2; label <= 8; ++label) {
+      QCOMPARE(events.toolTipChanges.value(p.Label(label)), 1);
     }
   }
 
@@ -500,30 +508,38 @@ class MainWindowTest : public QObject {
     for (int face = 1; face <= kFaces; ++face) {
       QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(p.Bar(face));
       QVERIFY(bar);
-      QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Face %1").arg(face));
-      QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("%1%, %2 of 10 rolls")
-                                                        .arg(dice::BarPercent(e.Count(face), 10))
-                                                        .arg(e.Count(face)));
+      const QString share = QStringLiteral("%1%, %2 of 10 rolls")
+                                .arg(dice::BarPercent(e.Count(face), 10))
+                                .arg(e.Count(face));
+      // A screen reader reads the name in review and where-am-I: it carries the share.
+      QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Face %1: %2").arg(face).arg(share));
+      QCOMPARE(bar->text(QAccessible::Description), share);
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(p.Label(1))->text(QAccessible::Name),
              e.StatusLine());
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&p.form);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
-    // Each button by its caption, then what it does.
+    // Each button by its caption, then what it does, which is also its tooltip.
     const std::array<QString, 5> whatTheyDo = {
         QStringLiteral("Roll the die once"), QStringLiteral("Roll the die 10 times"),
         QStringLiteral("Roll the die 100 times"), QStringLiteral("Roll the die 1000 times"),
         QStringLiteral("Set every count to zero")};
     for (int button = 1; button <= 5; ++button) {
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(p.Button(button));
+      QCOMPARE(accessible->role(), QAccessible::Button);
       QCOMPARE(accessible->text(QAccessible::Name), p.Button(button)->text());
       QCOMPARE(accessible->text(QAccessible::Description),
                whatTheyDo[static_cast<std::size_t>(button - 1)]);
+      QCOMPARE(p.Button(button)->toolTip(), whatTheyDo[static_cast<std::size_t>(button - 1)]);
     }
+    // After a reset a bar shows nothing, and says so.
     p.Click(5);
-    QCOMPARE(QAccessible::queryAccessibleInterface(p.Bar(1))->text(QAccessible::Description),
-             QStringLiteral("no rolls"));
+    for (int face = 1; face <= kFaces; ++face) {
+      QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(p.Bar(face));
+      QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Face %1: no rolls").arg(face));
+      QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("no rolls"));
+    }
   }
 
   // Hovering shows a sighted user the counts: each bar's, and the whole chart's. A click changes
