@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "window/display.h"
+#include "window/window_texts.h"
 
 // The manual page's worked examples, against the window's own arithmetic: what the page says a
 // bar of so many rolls shows, and how it writes the status line, is what the display makes.
@@ -109,7 +110,7 @@ TEST(Manual, BarDescriptionsAreTheWindows) {
   const auto examples = Examples("\"#%, # of # rolls\"");
   ASSERT_FALSE(examples.empty()) << "the manual gives no bar description";
   for (const auto& example : examples) {
-    EXPECT_EQ(BarDescription(PictureOf(example[1], example[2]), 1).view(),
+    EXPECT_EQ(WindowTexts().BarShare(PictureOf(example[1], example[2]), 1).toStdString(),
               std::to_string(example[0]) + "%, " + std::to_string(example[1]) + " of " +
                   std::to_string(example[2]) + " rolls");
   }
