@@ -130,9 +130,10 @@ outer_geometry() {
   echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
 
-# Whether the window manager draws the program's icon in the title bar of X window $1: the
-# icon's red bar, scaled to the title bar, shows as a pixel of strong red there, which openbox's
-# theme draws in greys and blues only.
+# Whether the window manager draws the program's icon in the title bar of X window $1, in its
+# real colours: the icon's red, yellow, green and purple bars, scaled to the title bar, each show
+# as pixels of that strong colour there, which openbox's theme draws in greys and blues only, and
+# a pale or discoloured icon loses.
 # ImageMagick's text lists one pixel a line, "x,y: (red,green,blue)  #RRGGBB  ...": the three
 # channels, and nothing of the coordinates, go to awk.
 title_bar_shows_icon() {
@@ -141,7 +142,11 @@ title_bar_shows_icon() {
   read -r x y width height < <(client_geometry "$1")
   import -window root -crop "${width}x${top}+${x}+$((y - top))" -depth 8 txt:- |
     sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\)[,)].*/\1 \2 \3/p' |
-    awk '$1 > 200 && $2 < 60 && $3 < 60 { found = 1 } END { exit !found }'
+    awk '$1 > 200 && $2 < 60 && $3 < 60 { red = 1 }
+      $1 > 200 && $2 > 200 && $3 < 60 { yellow = 1 }
+      $1 < 60 && $2 > 200 && $3 < 60 { green = 1 }
+      $1 > 100 && $1 < 160 && $2 < 40 && $3 > 100 && $3 < 160 { purple = 1 }
+      END { exit !(red && yellow && green && purple) }'
 }
 
 # The openbox window manager, once it manages windows: it sets the work area among the last steps

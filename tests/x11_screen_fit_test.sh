@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the built program at 200 % on a 1920 x 1080 screen under a window manager, where the
 # window at its designed place would reach past the bottom edge: the whole window, its frame
-# included, must lie on the screen, and its buttons must answer real clicks.
+# included, must lie on the screen, its title bar must show the program's icon, and its buttons
+# must answer real clicks.
 set -euo pipefail
 program=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,6 +33,10 @@ echo "window from ($left, $top) to ($right, $bottom) on 1920 x 1080"
   fail "the window reaches past the screen"
 near "$left" 476 || fail "the window moved sideways to $left, though it fits at 476"
 echo "ok: the whole window is on the screen"
+
+# The window manager shows the icon at this scale too, in its real colours.
+wait_for -t 5 "the title bar shows the program's icon at 200 %" title_bar_shows_icon "$window"
+echo "ok: the title bar shows the program's icon at 200 %"
 
 # "1000回", at the centre of its button (client 317, 276 at 100 %), fills the chart's first row:
 # bar 1's red at its left end.

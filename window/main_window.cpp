@@ -4,13 +4,8 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QIcon>
-#include <QIconEngine>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QResource>
 #include <QScreen>
 #include <QString>
 #include <optional>
@@ -34,54 +29,15 @@ constexpr int kBarHeight = 10;
 // Bar `face` (1..6) as the layout places it, before the first reset empties it.
 QRect BarGeometry(int face) { return {kBarLeft, 56 + 16 * (face - 1), 65, kBarHeight}; }
 
-// The program's icon, in the sizes title bars and task switchers ask for, from raw pixels built
-// into the program: decoding PNGs cost more than painting the whole window.
-QIcon IconPixmaps() {
+// The program's icon, in the sizes title bars and task switchers ask for: the PNGs the package
+// installs, built into the program.
+QIcon ProgramIcon() {
   QIcon icon;
   for (const int size : {16, 32, 48, 64}) {
-    const QResource pixels(QStringLiteral(":/icons/dicetally-%1.rgba").arg(size));
-    icon.addPixmap(QPixmap::fromImage(QImage(pixels.data(), size, size, QImage::Format_RGBA8888),
-                                      Qt::NoFormatConversion));
+    icon.addFile(QStringLiteral(":/icons/dicetally-%1.png").arg(size), QSize(size, size));
   }
   return icon;
 }
-
-// The icon's pixmaps are made the first time a platform asks for them: an X11 window manager
-// when the window is created, while the offscreen platform and Qt 6.4 on Wayland never ask.
-// Until then the window's construction pays only for this engine.
-class ProgramIconEngine final : public QIconEngine {
- public:
-  QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
-  QString key() const override { return QStringLiteral("dicetally"); }
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    return Pixmaps().availableSizes(mode, state);
-  }
-  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Pixmaps().actualSize(size, mode, state);
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Pixmaps().pixmap(size, 1.0, mode, state);
-  }
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                       qreal scale) override {
-    return Pixmaps().pixmap(size / scale, scale, mode, state);
-  }
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    Pixmaps().paint(painter, rect, Qt::AlignCenter, mode, state);
-  }
-
- private:
-  const QIcon& Pixmaps() {
-    if (pixmaps_.isNull()) {
-      pixmaps_ = IconPixmaps();
-    }
-    return pixmaps_;
-  }
-
-  QIcon pixmaps_;
-};
-
-QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
 
 // Assistive technology sees the window as a window titled "Form1", as it sees any program's main
 // window: a plain widget of its own would show as an untitled filler.
