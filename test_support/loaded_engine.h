@@ -16,7 +16,7 @@ namespace dice {
 // twist and tempering then serve as an independent oracle for ours. Returns false if the engine
 // did not take the state.
 template <typename Engine>
-bool LoadState(std::span<const std::uint32_t, detail::kStateWords> state, int index,
+bool LoadState(std::span<const std::uint32_t, kStateSize> state, std::size_t index,
                Engine& engine) {
   std::stringstream text;
   for (const auto word : state) {
