@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/generator.h"
+#include "test_support/sum_of_counts.h"
 
 namespace dice {
 namespace {
@@ -52,14 +53,6 @@ std::vector<int> ExpectedFaces(std::uint32_t seed, int count) {
     faces.push_back(static_cast<int>(generator.NextRandom() % 6U) + 1);
   }
   return faces;
-}
-
-std::int64_t SumOfCounts(const Tally& tally) {
-  std::int64_t sum = 0;
-  for (int face = 1; face <= kFaces; ++face) {
-    sum += tally.FaceCount(face);
-  }
-  return sum;
 }
 
 struct Started {
