@@ -1,7 +1,5 @@
 #include "window/main_window.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -11,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "window/accessible_roles.h"
 #include "window/announcer.h"
 #include "window/color_label.h"
 #include "window/colors.h"
@@ -37,15 +36,6 @@ QIcon ProgramIcon() {
     icon.addFile(QStringLiteral(":/icons/dicetally-%1.png").arg(size), QSize(size, size));
   }
   return icon;
-}
-
-// Assistive technology sees the window as a window titled "Form1", as it sees any program's main
-// window: a plain widget of its own would show as an untitled filler.
-QAccessibleInterface* FormAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("TForm1") && object->isWidgetType()) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  }
-  return nullptr;
 }
 
 QString Latin1(std::string_view text) {
@@ -76,11 +66,7 @@ QPushButton* AddButton(QWidget* form, const char* name, int left, const QString&
 
 TForm1::TForm1(dice::StartSeedSource startSeed, QWidget* parent)
     : QWidget(parent), tally_(generator_, display_, std::move(startSeed)) {
-  // Qt's registry of accessibility factories is the process's; ours joins it once.
-  [[maybe_unused]] static const bool accessible = [] {
-    QAccessible::installFactory(FormAccessible);
-    return true;
-  }();
+  InstallAccessibleRoles();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
   setWindowIcon(ProgramIcon());
