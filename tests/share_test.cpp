@@ -7,42 +7,45 @@
 #include <limits>
 #include <random>
 
+#include "test_support/reference_bar.h"
+
 namespace dice {
 namespace {
 
 constexpr std::int64_t kMaxTotal = std::numeric_limits<std::int64_t>::max();
 
+struct KnownShare {
+  const char* name;
+  std::int64_t count;
+  std::int64_t total;
+  int width;
+  int percent;
+};
+constexpr KnownShare kKnownShares[] = {
+    {"first roll, rolled face", 1, 1, 500, 100},
+    {"first roll, other face", 0, 1, 0, 0},
+    {"no rolls at all", 0, 0, 0, 0},
+    {"one of three", 1, 3, 166, 33},
+    {"two of three", 2, 3, 333, 66},
+    {"one of six", 1, 6, 83, 16},
+    // Where 64-bit rounding lands just below a whole number and truncation takes it down.
+    {"53 of 100", 53, 100, 265, 52},
+    {"59 of 100", 59, 100, 295, 58},
+    {"29 of 100 (double: 28 %)", 29, 100, 145, 29},
+    {"29 of 50 (double: 57 %)", 29, 50, 290, 58},
+    {"1 of 125", 1, 125, 3, 0},
+    {"64 of 125", 64, 125, 255, 51},
+    // Counters past 32 bits.
+    {"half of 2^32", 1LL << 31, 1LL << 32, 250, 50},
+    {"a third of 3 * 2^61", 1LL << 61, 3LL << 61, 166, 33},
+    {"one of the largest total", 1, kMaxTotal, 0, 0},
+    // One roll short of all of them is 1 - 2^-63 after rounding: still short of a full bar.
+    {"all but one of the largest total", kMaxTotal - 1, kMaxTotal, 499, 99},
+    {"all of the largest total", kMaxTotal, kMaxTotal, 500, 100},
+};
+
 TEST(BarOf, KnownShares) {
-  struct Case {
-    const char* name;
-    std::int64_t count;
-    std::int64_t total;
-    int width;
-    int percent;
-  };
-  const Case cases[] = {
-      {"first roll, rolled face", 1, 1, 500, 100},
-      {"first roll, other face", 0, 1, 0, 0},
-      {"no rolls at all", 0, 0, 0, 0},
-      {"one of three", 1, 3, 166, 33},
-      {"two of three", 2, 3, 333, 66},
-      {"one of six", 1, 6, 83, 16},
-      // Where 64-bit rounding lands just below a whole number and truncation takes it down.
-      {"53 of 100", 53, 100, 265, 52},
-      {"59 of 100", 59, 100, 295, 58},
-      {"29 of 100 (double: 28 %)", 29, 100, 145, 29},
-      {"29 of 50 (double: 57 %)", 29, 50, 290, 58},
-      {"1 of 125", 1, 125, 3, 0},
-      {"64 of 125", 64, 125, 255, 51},
-      // Counters past 32 bits.
-      {"half of 2^32", 1LL << 31, 1LL << 32, 250, 50},
-      {"a third of 3 * 2^61", 1LL << 61, 3LL << 61, 166, 33},
-      {"one of the largest total", 1, kMaxTotal, 0, 0},
-      // One roll short of all of them is 1 - 2^-63 after rounding: still short of a full bar.
-      {"all but one of the largest total", kMaxTotal - 1, kMaxTotal, 499, 99},
-      {"all of the largest total", kMaxTotal, kMaxTotal, 500, 100},
-  };
-  for (const Case& c : cases) {
+  for (const KnownShare& c : kKnownShares) {
     const Bar bar = BarOf(c.count, c.total);
     EXPECT_EQ(bar.width, c.width) << c.name;
     EXPECT_EQ(bar.percent, c.percent) << c.name;
@@ -104,6 +107,40 @@ TEST(BarOf, MatchesExtendedPrecisionForLargeTallies) {
         }
       }
     }
+  }
+}
+
+// The reference that the display's and the window's tests hold the bars to, worked out by hand:
+// the known shares, and where `long double` is the x87 format, the hardware's own arithmetic.
+TEST(BarByHand, KnownShares) {
+  for (const KnownShare& c : kKnownShares) {
+    const reference::ReferenceBar bar = reference::BarByHand(c.count, c.total);
+    EXPECT_EQ(bar.width, c.width) << c.name;
+    EXPECT_EQ(bar.percent, c.percent) << c.name;
+  }
+}
+
+TEST(BarByHand, MatchesExtendedPrecision) {
+  if (!kHaveExtended) {
+    GTEST_SKIP() << "long double is not the 64-bit-significand format here";
+  }
+  const auto expectSame = [](std::int64_t count, std::int64_t total) {
+    const reference::ReferenceBar byHand = reference::BarByHand(count, total);
+    const Bar extended = ExtendedBar(count, total);
+    ASSERT_EQ(byHand.width, extended.width) << count << " of " << total;
+    ASSERT_EQ(byHand.percent, extended.percent) << count << " of " << total;
+  };
+  for (std::int64_t total = 1; total <= 1000; ++total) {
+    for (std::int64_t count = 0; count <= total; ++count) {
+      expectSame(count, total);
+    }
+  }
+  std::mt19937_64 random(7U);
+  for (int i = 0; i < 100000; ++i) {
+    const int bits = static_cast<int>(random() % 63U) + 1;
+    const auto total = static_cast<std::int64_t>(random() >> (64 - bits) | (1ULL << (bits - 1)));
+    expectSame(static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(total)), total);
+    expectSame(total - static_cast<std::int64_t>(random() % 3U) % total, total);
   }
 }
 
