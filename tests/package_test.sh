@@ -17,6 +17,9 @@ if grep -E '^[EWIP]:' "$work/appstream" | grep -v 'cid-desktopapp-is-not-rdns'; 
 fi
 
 ctest --test-dir "$build" -N | grep -qx 'Total Tests: 0' || fail "the packager's build registered tests"
+if cmake --build "$build" --target help | grep -qw fairness; then
+  fail "the packager's build compiles the tools"
+fi
 cmake --install "$build" --prefix "$work/root" >/dev/null
 [ -x "$work/root/bin/dicetally" ] || fail "cmake --install did not install the program"
 
