@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "bench/ratio_row.h"
+
 namespace dice::bench {
 
 // The console output of the aggregates, and after it a table of each measured ratio against its
@@ -17,10 +19,7 @@ namespace dice::bench {
 // named above the table.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
-  struct Target {
-    double value;
-    bool atLeast;  // the ratio must be at least `value`, else at most
-  };
+  using Target = bench::Target;
   struct Ratio {
     std::string measure;
     std::string numerator;    // a benchmark's name

@@ -1,7 +1,6 @@
 #include "window/main_window.h"
 
 #include <QEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -13,6 +12,7 @@
 #include "window/announcer.h"
 #include "window/color_label.h"
 #include "window/colors.h"
+#include "window/program_icon.h"
 #include "window/screen_fit.h"
 #include "window/window_font.h"
 
@@ -27,16 +27,6 @@ constexpr int kBarHeight = 10;
 
 // Bar `face` (1..6) as the layout places it, before the first reset empties it.
 QRect BarGeometry(int face) { return {kBarLeft, 56 + 16 * (face - 1), 65, kBarHeight}; }
-
-// The program's icon, in the sizes title bars and task switchers ask for: the PNGs the package
-// installs, built into the program.
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (const int size : {16, 32, 48, 64}) {
-    icon.addFile(QStringLiteral(":/icons/dicetally-%1.png").arg(size), QSize(size, size));
-  }
-  return icon;
-}
 
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
