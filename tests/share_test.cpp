@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdint>
 #include <limits>
@@ -54,6 +55,34 @@ TEST(BarOf, KnownShares) {
   }
 }
 
+// A total of random magnitude, 1 to 2^63 - 1, whose bit length is uniform.
+std::int64_t RandomTotal(std::mt19937_64& random) {
+  const int bits = static_cast<int>(random() % 63U) + 1;
+  return static_cast<std::int64_t>(random() >> (64 - bits) | (1ULL << (bits - 1)));
+}
+
+// A count anywhere below `total`.
+std::int64_t RandomCount(std::mt19937_64& random, std::int64_t total) {
+  return static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(total));
+}
+
+// Two ways of working out the bar of `count` of `total` agree.
+template <typename One, typename Other>
+void ExpectSameBar(const One& one, const Other& other, std::int64_t count, std::int64_t total) {
+  ASSERT_EQ(one.width, other.width) << count << " of " << total;
+  ASSERT_EQ(one.percent, other.percent) << count << " of " << total;
+}
+
+// `check` of every tally of up to `largest` rolls: every total, every count from none to all.
+template <typename Check>
+void ForEverySmallTally(std::int64_t largest, Check check) {
+  for (std::int64_t total = 1; total <= largest; ++total) {
+    for (std::int64_t count = 0; count <= total; ++count) {
+      check(count, total);
+    }
+  }
+}
+
 // The hardware's own extended precision is the reference where `long double` is that format.
 #if LDBL_MANT_DIG == 64
 constexpr bool kHaveExtended = true;
@@ -67,21 +96,14 @@ Bar ExtendedBar(std::int64_t count, std::int64_t total) {
 }
 
 void ExpectSameAsExtended(std::int64_t count, std::int64_t total) {
-  const Bar exact = BarOf(count, total);
-  const Bar reference = ExtendedBar(count, total);
-  ASSERT_EQ(exact.width, reference.width) << count << " of " << total;
-  ASSERT_EQ(exact.percent, reference.percent) << count << " of " << total;
+  ExpectSameBar(BarOf(count, total), ExtendedBar(count, total), count, total);
 }
 
 TEST(BarOf, MatchesExtendedPrecisionForEverySmallTally) {
   if (!kHaveExtended) {
     GTEST_SKIP() << "long double is not the 64-bit-significand format here";
   }
-  for (std::int64_t total = 1; total <= 3000; ++total) {
-    for (std::int64_t count = 0; count <= total; ++count) {
-      ExpectSameAsExtended(count, total);
-    }
-  }
+  ForEverySmallTally(3000, ExpectSameAsExtended);
 }
 
 TEST(BarOf, MatchesExtendedPrecisionForLargeTallies) {
@@ -91,10 +113,8 @@ TEST(BarOf, MatchesExtendedPrecisionForLargeTallies) {
   std::mt19937_64 random(20261222U);
   for (int i = 0; i < 300000; ++i) {
     // Totals of every magnitude, and counts anywhere and right beside the bars' step edges.
-    const int bits = static_cast<int>(random() % 63U) + 1;
-    const auto total = static_cast<std::int64_t>(random() >> (64 - bits) | (1ULL << (bits - 1)));
-    const auto uniform = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(total));
-    ExpectSameAsExtended(uniform, total);
+    const std::int64_t total = RandomTotal(random);
+    ExpectSameAsExtended(RandomCount(random, total), total);
     for (const std::int64_t factor : {100, 500}) {
       const std::int64_t step =
           static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(factor)) + 1;
@@ -125,43 +145,27 @@ TEST(BarByHand, MatchesExtendedPrecision) {
     GTEST_SKIP() << "long double is not the 64-bit-significand format here";
   }
   const auto expectSame = [](std::int64_t count, std::int64_t total) {
-    const reference::ReferenceBar byHand = reference::BarByHand(count, total);
-    const Bar extended = ExtendedBar(count, total);
-    ASSERT_EQ(byHand.width, extended.width) << count << " of " << total;
-    ASSERT_EQ(byHand.percent, extended.percent) << count << " of " << total;
+    ExpectSameBar(reference::BarByHand(count, total), ExtendedBar(count, total), count, total);
   };
-  for (std::int64_t total = 1; total <= 1000; ++total) {
-    for (std::int64_t count = 0; count <= total; ++count) {
-      expectSame(count, total);
-    }
-  }
+  ForEverySmallTally(1000, expectSame);
   std::mt19937_64 random(7U);
   for (int i = 0; i < 100000; ++i) {
-    const int bits = static_cast<int>(random() % 63U) + 1;
-    const auto total = static_cast<std::int64_t>(random() >> (64 - bits) | (1ULL << (bits - 1)));
-    expectSame(static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(total)), total);
-    expectSame(total - static_cast<std::int64_t>(random() % 3U) % total, total);
+    const std::int64_t total = RandomTotal(random);
+    expectSame(RandomCount(random, total), total);
+    expectSame(total - RandomCount(random, std::min<std::int64_t>(total, 3)), total);
   }
 }
 
 // The quick path (one integer division) against rounding step by step, on every platform.
 TEST(BarOf, ShortcutMatchesRoundingStepByStep) {
   const auto expectSame = [](std::int64_t count, std::int64_t total) {
-    const Bar quick = BarOf(count, total);
-    const Bar rounded = detail::BarOfByRounding(count, total);
-    ASSERT_EQ(quick.width, rounded.width) << count << " of " << total;
-    ASSERT_EQ(quick.percent, rounded.percent) << count << " of " << total;
+    ExpectSameBar(BarOf(count, total), detail::BarOfByRounding(count, total), count, total);
   };
-  for (std::int64_t total = 1; total <= 2000; ++total) {
-    for (std::int64_t count = 0; count <= total; ++count) {
-      expectSame(count, total);
-    }
-  }
+  ForEverySmallTally(2000, expectSame);
   std::mt19937_64 random(99U);
   for (int i = 0; i < 200000; ++i) {
-    const int bits = static_cast<int>(random() % 63U) + 1;
-    const auto total = static_cast<std::int64_t>(random() >> (64 - bits) | (1ULL << (bits - 1)));
-    expectSame(static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(total)), total);
+    const std::int64_t total = RandomTotal(random);
+    expectSame(RandomCount(random, total), total);
     // Whole-number quotients, where the rounding decides.
     const std::int64_t unit = total / 500;
     if (unit > 0) {
