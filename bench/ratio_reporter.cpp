@@ -45,7 +45,7 @@ void RatioReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::printf("\n");
   for (const auto& [name, value] : machine_) {
-    std::printf("%s: %s\n", name.c_str(), value.c_str());
+    std::printf("- %s: %s\n", name.c_str(), value.c_str());
   }
   std::printf("\n");
   PrintRatioTableHeader();

@@ -16,7 +16,7 @@ namespace dice::bench {
 // target: one benchmark's time over another's, both from this one run, or a counter of one
 // benchmark. Each ratio is taken from the medians of the repetitions; its spread is the lowest
 // and the highest ratio of repetitions with the same index. The machine they were measured on is
-// named above the table.
+// named above the table, in a list. Both are Markdown, to paste as they are.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
   using Target = bench::Target;
