@@ -2,8 +2,9 @@
 // server, and the process's peak memory at that moment. dicetally against a plain Qt program with
 // the same 13 widgets, title, font, size and icon, and against an empty QWidget, taking turns.
 //
-// Usage: startup_bench STARTS DICETALLY PLAIN EMPTY, on the X server that DISPLAY names, with no
-// window manager. Prints rows of the table that script/bench prints.
+// Usage: startup_bench ROUNDS DICETALLY PLAIN EMPTY, on the X server that DISPLAY names, with no
+// window manager; each round starts each program once. Prints rows of the table that
+// script/bench prints.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -42,30 +43,30 @@ std::vector<double> Each(const std::vector<StartUp>& starts, Measure measure) {
   return values;
 }
 
-// The ratio of the medians of `ours` and `theirs`, with the lowest and highest ratio of the
-// starts made in the same round.
+// `ours` against `theirs`: the median of the ratios of the two starts made in each round, with
+// the lowest and the highest of them, and the medians of each for the measure's text. A slow
+// spell of the machine lasts longer than a round and so falls on both starts of a ratio; the
+// ratio of the two medians swings several times as far from run to run on a busy machine.
 void PrintRatio(const char* what, const char* unit, const std::vector<StartUp>& ours,
                 const std::vector<StartUp>& theirs, Measure measure,
                 const std::optional<Target>& target) {
-  const double mine = Median(Each(ours, measure));
-  const double other = Median(Each(theirs, measure));
-  double lowest = mine / other;
-  double highest = lowest;
+  std::vector<double> ratios;
+  ratios.reserve(ours.size());
   for (std::size_t round = 0; round < ours.size(); ++round) {
-    const double ratio = measure(ours[round]) / measure(theirs[round]);
-    lowest = std::min(lowest, ratio);
-    highest = std::max(highest, ratio);
+    ratios.push_back(measure(ours[round]) / measure(theirs[round]));
   }
+  const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
   char measureText[256];
-  std::snprintf(measureText, sizeof measureText, "%s (%.1f vs %.1f %s)", what, mine, other, unit);
-  dice::bench::PrintRatioRow(measureText, mine / other, lowest, highest, target);
+  std::snprintf(measureText, sizeof measureText, "%s (medians %.1f vs %.1f %s)", what,
+                Median(Each(ours, measure)), Median(Each(theirs, measure)), unit);
+  dice::bench::PrintRatioRow(measureText, Median(ratios), *lowest, *highest, target);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc != 5 || std::atoi(argv[1]) < 1) {
-    std::fprintf(stderr, "usage: %s STARTS DICETALLY PLAIN EMPTY\n", argv[0]);
+    std::fprintf(stderr, "usage: %s ROUNDS DICETALLY PLAIN EMPTY\n", argv[0]);
     return 2;
   }
   const int rounds = std::atoi(argv[1]);
