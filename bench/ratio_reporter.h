@@ -31,8 +31,9 @@ class RatioReporter final : public benchmark::ConsoleReporter {
 
   using Machine = std::vector<std::pair<std::string, std::string>>;  // names and values
 
+  // Without colours, so that the output pastes as it is.
   RatioReporter(std::vector<Ratio> ratios, Machine machine)
-      : ratios_(std::move(ratios)), machine_(std::move(machine)) {}
+      : ConsoleReporter(OO_Tabular), ratios_(std::move(ratios)), machine_(std::move(machine)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override;
   void Finalize() override;
