@@ -151,10 +151,11 @@ title_bar_shows_icon() {
       END { exit !(red && yellow && green && purple) }'
 }
 
-# The openbox window manager, once it manages windows: it sets the work area among the last steps
+# The openbox window manager, with the configuration file $1 if one is given (its own defaults
+# for what that leaves out), once it manages windows: it sets the work area among the last steps
 # of its start-up, and a window mapped before that may never be managed, or shown.
 start_openbox() {
-  openbox >"$work/openbox.log" 2>&1 &
+  openbox ${1:+--config-file "$1"} >"$work/openbox.log" 2>&1 &
   pids+=($!)
   wait_for "openbox manages windows" sh -c 'xprop -root _NET_WORKAREA | grep -q " = "'
 }

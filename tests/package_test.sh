@@ -1,20 +1,13 @@
 #!/usr/bin/env bash
 # Checks the packager's build (script/package, in build-package/): that it registered no test,
-# that it installs, and what its Debian package holds and declares.
+# that it installs, what its Debian package holds and declares, and that its menu entry opens the
+# program as a desktop's menu does.
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "$here")
 # shellcheck source=tests/desktop_session.sh
 source "$here/desktop_session.sh"
-
-desktop-file-validate "$source_dir/packaging/dicetally.desktop"
-# The id is the program's name, not a reverse domain name, which is the one thing AppStream warns of.
-appstreamcli validate --pedantic --no-net "$source_dir/packaging/dicetally.metainfo.xml" \
-  >"$work/appstream" || true
-if grep -E '^[EWIP]:' "$work/appstream" | grep -v 'cid-desktopapp-is-not-rdns'; then
-  fail "AppStream metainfo"
-fi
 
 ctest --test-dir "$build" -N | grep -qx 'Total Tests: 0' || fail "the packager's build registered tests"
 if cmake --build "$build" --target help | grep -qw fairness; then
@@ -67,11 +60,24 @@ done
 [ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "Icon=$icon lacks its scalable SVG"
 
 metainfo=$share/metainfo/dicetally.metainfo.xml
+desktop-file-validate "$desktop" >"$work/desktop-file" 2>&1 || true
+[ ! -s "$work/desktop-file" ] || { cat "$work/desktop-file" >&2; fail "desktop-file-validate"; }
+# The id is the program's name, not a reverse domain name, which is the one thing AppStream warns
+# of: that alone passes, as pedantic. Any other issue of any level fails, and so does a validator
+# that fails or is missing.
+appstreamcli validate --pedantic --strict --no-net --override=cid-desktopapp-is-not-rdns=pedantic \
+  "$metainfo" >"$work/appstream" 2>&1 || { cat "$work/appstream" >&2; fail "AppStream metainfo"; }
+if grep -E '^[EWIP]:' "$work/appstream" | grep -v 'cid-desktopapp-is-not-rdns'; then
+  fail "AppStream metainfo"
+fi
 id=$(xmllint --xpath 'string(/component/id)' "$metainfo")
 launchable=$(xmllint --xpath 'string(/component/launchable[@type="desktop-id"])' "$metainfo")
 [ -f "$share/applications/${id%.desktop}.desktop" ] || fail "the metainfo's id $id is no shipped desktop entry"
 [[ -n "$launchable" && -f "$share/applications/$launchable" ]] ||
   fail "the metainfo launches $launchable, which is not shipped"
+
+# The menu entry as a desktop reads and launches it.
+"$source_dir/tests/menu_entry_test.sh" "$work/unpacked"
 
 manual=$share/man/man1/dicetally.1.gz
 [ -f "$manual" ] || fail "the package lacks /usr/share/man/man1/dicetally.1.gz"
