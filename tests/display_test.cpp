@@ -11,6 +11,7 @@
 #include "engine/generator.h"
 #include "engine/tally.h"
 #include "test_support/loaded_engine.h"
+#include "test_support/reference_bar.h"
 
 namespace dice {
 
@@ -67,7 +68,9 @@ TEST(BarPictureOf, TakesWidthAndPercentFromTheShare) {
 }
 
 struct DisplayedTally {
-  static constexpr std::uint32_t kSeed = 314U;
+  // Its 125th roll brings face 2 to 16: 500 x 16 / 125 is 64 exactly, but a share rounded to 64
+  // bits makes it 63.99..., 63 pixels, where a bar computed the quick way would be wrong.
+  static constexpr std::uint32_t kSeed = 1U;
   DisplayedTally() { tally.StartTally(); }
   const Picture& picture() const { return display.Shown(); }
   MersenneTwister generator;
@@ -117,7 +120,7 @@ TEST(TallyDisplay, EveryRollRedrawsThePictureFromTheCounts) {
                   ": Times:" + std::to_string(counts[static_cast<std::size_t>(face)]));
     for (int f = 1; f <= kFaces; ++f) {
       const std::int64_t count = counts[static_cast<std::size_t>(f)];
-      const Bar bar = BarOf(count, roll);
+      const reference::ReferenceBar bar = reference::BarByHand(count, roll);
       ASSERT_EQ(picture.Bar(f), (BarPicture{bar.width, bar.percent, count}))
           << "roll " << roll << ", face " << f;
     }

@@ -15,13 +15,9 @@ set -euo pipefail
 probe=$1         # tests/window_font_probe
 cpack_config=$2  # a build's CPackConfig.cmake, with the package's Depends line
 downloads=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/desktop_session.sh
+source "$here/desktop_session.sh"  # the work folder and fail
 
 mapfile -t packages < <(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p' "$cpack_config" |
   sed 's/ | /\n/g')

@@ -23,7 +23,6 @@
 #include "tests/window_model.h"
 #include "window/color_label.h"
 #include "window/colors.h"
-#include "window/share.h"
 
 namespace {
 
@@ -91,9 +90,8 @@ QString ToolTipShownAt(QWidget* widget, QPoint at) {
 void CheckLabels(const Program& p, const WindowModel& e) {
   QCOMPARE(p.Label(1)->text(), e.StatusLine());
   for (int face = 1; face <= kFaces; ++face) {
-    const dice::Bar bar = dice::BarOf(e.Count(face), e.Total());
-    QCOMPARE(p.Bar(face)->width(), bar.width);
-    QCOMPARE(p.Bar(face)->text(), QStringLiteral("%1%").arg(bar.percent));
+    QCOMPARE(p.Bar(face)->width(), e.Width(face));
+    QCOMPARE(p.Bar(face)->text(), QStringLiteral("%1%").arg(e.Percent(face)));
   }
 }
 
@@ -269,6 +267,21 @@ class MainWindowTest : public QObject {
       widths += p.Bar(face)->width();
     }
     QVERIFY(widths <= 500);
+  }
+
+  // After 250 rolls from this seed face 6 has 32: 500 x 32 / 250 is 64 exactly, but the share
+  // rounded to 64 bits makes it 63.99..., so the bar is 63 pixels.
+  void barJustBelowAWholePixel() {
+    Program p;
+    WindowModel e(kStartSeed);
+    for (const int button : {3, 3, 2, 2, 2, 2, 2}) {
+      p.Click(button);
+      e.Click(button);
+    }
+    QCOMPARE(e.Total(), 250);
+    QCOMPARE(e.Count(6), 32);
+    QCOMPARE(p.Bar(6)->width(), 63);
+    CheckLabels(p, e);
   }
 
   void resetZeroesTheBarsAndKeepsTheSequence() {
@@ -508,9 +521,8 @@ class MainWindowTest : public QObject {
     for (int face = 1; face <= kFaces; ++face) {
       QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(p.Bar(face));
       QVERIFY(bar);
-      const QString share = QStringLiteral("%1%, %2 of 10 rolls")
-                                .arg(dice::BarPercent(e.Count(face), 10))
-                                .arg(e.Count(face));
+      const QString share =
+          QStringLiteral("%1%, %2 of 10 rolls").arg(e.Percent(face)).arg(e.Count(face));
       // A screen reader reads the name in review and where-am-I: it carries the share.
       QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Face %1: %2").arg(face).arg(share));
       QCOMPARE(bar->text(QAccessible::Description), share);
@@ -555,7 +567,7 @@ class MainWindowTest : public QObject {
       QStringList chart;
       for (int face = 1; face <= kFaces; ++face) {
         const QString bar = QStringLiteral("%1%, %2 of %3 rolls")
-                                .arg(dice::BarPercent(e.Count(face), e.Total()))
+                                .arg(e.Percent(face))
                                 .arg(e.Count(face))
                                 .arg(e.Total());
         QCOMPARE(ToolTipShownAt(p.Bar(face), {2, 5}), bar);

@@ -10,6 +10,9 @@ source_dir=$(dirname "$here")
 source "$here/desktop_session.sh"
 
 ctest --test-dir "$build" -N | grep -qx 'Total Tests: 0' || fail "the packager's build registered tests"
+if cmake --build "$build" --target help | grep -qw fairness; then
+  fail "the packager's build compiles the tools"
+fi
 cmake --install "$build" --prefix "$work/root" >/dev/null
 [ -x "$work/root/bin/dicetally" ] || fail "cmake --install did not install the program"
 

@@ -1,25 +1,19 @@
 #include "window/main_window.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
-#include <QIcon>
-#include <QIconEngine>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QResource>
 #include <QScreen>
 #include <QString>
 #include <optional>
 #include <utility>
 
+#include "window/accessible_roles.h"
 #include "window/announcer.h"
 #include "window/color_label.h"
 #include "window/colors.h"
 #include "window/focus_button.h"
+#include "window/program_icon.h"
 #include "window/screen_fit.h"
 #include "window/window_font.h"
 
@@ -34,64 +28,6 @@ constexpr int kBarHeight = 10;
 
 // Bar `face` (1..6) as the layout places it, before the first reset empties it.
 QRect BarGeometry(int face) { return {kBarLeft, 56 + 16 * (face - 1), 65, kBarHeight}; }
-
-// The program's icon, in the sizes title bars and task switchers ask for, from raw pixels built
-// into the program: decoding PNGs cost more than painting the whole window.
-QIcon IconPixmaps() {
-  QIcon icon;
-  for (const int size : {16, 32, 48, 64}) {
-    const QResource pixels(QStringLiteral(":/icons/dicetally-%1.rgba").arg(size));
-    icon.addPixmap(QPixmap::fromImage(QImage(pixels.data(), size, size, QImage::Format_RGBA8888),
-                                      Qt::NoFormatConversion));
-  }
-  return icon;
-}
-
-// The icon's pixmaps are made the first time a platform asks for them: an X11 window manager
-// when the window is created, while the offscreen platform and Qt 6.4 on Wayland never ask.
-// Until then the window's construction pays only for this engine.
-class ProgramIconEngine final : public QIconEngine {
- public:
-  QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
-  QString key() const override { return QStringLiteral("dicetally"); }
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    return Pixmaps().availableSizes(mode, state);
-  }
-  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Pixmaps().actualSize(size, mode, state);
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Pixmaps().pixmap(size, 1.0, mode, state);
-  }
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                       qreal scale) override {
-    return Pixmaps().pixmap(size / scale, scale, mode, state);
-  }
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    Pixmaps().paint(painter, rect, Qt::AlignCenter, mode, state);
-  }
-
- private:
-  const QIcon& Pixmaps() {
-    if (pixmaps_.isNull()) {
-      pixmaps_ = IconPixmaps();
-    }
-    return pixmaps_;
-  }
-
-  QIcon pixmaps_;
-};
-
-QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
-
-// Assistive technology sees the window as a window titled "Form1", as it sees any program's main
-// window: a plain widget of its own would show as an untitled filler.
-QAccessibleInterface* FormAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("TForm1") && object->isWidgetType()) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  }
-  return nullptr;
-}
 
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -125,11 +61,7 @@ QPushButton* AddButton(QWidget* form, const char* name, int left, const QString&
 
 TForm1::TForm1(dice::StartSeedSource startSeed, const QLocale& language, QWidget* parent)
     : QWidget(parent), translation_(language), tally_(generator_, display_, std::move(startSeed)) {
-  // Qt's registry of accessibility factories is the process's; ours joins it once.
-  [[maybe_unused]] static const bool accessible = [] {
-    QAccessible::installFactory(FormAccessible);
-    return true;
-  }();
+  InstallAccessibleRoles();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
   setWindowIcon(ProgramIcon());
