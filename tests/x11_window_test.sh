@@ -2,7 +2,7 @@
 # Runs the built program in a real X server (Xvfb), presses its buttons with real clicks and keys
 # through xdotool, and reads the bars back from screenshots of the window.
 set -euo pipefail
-program=$1
+program=("$@")  # the program's command: an emulator such as wine may come before it
 
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop_session.sh
@@ -12,7 +12,7 @@ start_xvfb
 # No session bus: the program must not start one of its own, which would outlive the test.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 
-"$program" 2>"$work/program.log" &
+"${program[@]}" 2>"$work/program.log" &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -150,7 +150,7 @@ kill -0 "$app"
 # show the same bars. (Three starts draw the same one of 1000 seeds once in a million.)
 start() {
   stop "${app:-}"
-  "$program" 2>"$work/program.log" &
+  "${program[@]}" 2>"$work/program.log" &
   app=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name '^Form1$' | head -n 1)
   eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -169,10 +169,17 @@ if [ "${starts[0]}" = "${starts[1]}" ] && [ "${starts[1]}" = "${starts[2]}" ]; t
 fi
 echo "ok: each start rolls a sequence of its own"
 
+# What follows is the program under a Linux window manager. A Windows program under wine takes
+# its frame's size from wine's own metrics for Windows, which an X window manager's frame does
+# not have, so there it ends here.
+if [[ "${program[-1]}" == *.exe ]]; then
+  exit 0
+fi
+
 # Under a window manager the frame is part of the layout's outer size: 549 x 377 at 238, 223.
 stop "$app"
 start_openbox
-"$program" 2>"$work/program.log" &
+"${program[@]}" 2>"$work/program.log" &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
 outer_geometry() {
