@@ -379,8 +379,8 @@ class MainWindowTest : public QObject {
 
     const QFontInfo font(p.form.font());
     qInfo() << "window font:" << font.family();
-    QVERIFY2(QStringList(
-                 {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "VL PGothic", "Noto Sans CJK JP"})
+    QVERIFY2(QStringList({"ＭＳ Ｐゴシック", "MS PGothic", "Yu Gothic UI", "Meiryo UI",
+                          "IPAPGothic", "VL PGothic", "Noto Sans CJK JP"})
                  .contains(font.family()),
              qPrintable(font.family()));
     for (int label = 1; label <= 8; ++label) {

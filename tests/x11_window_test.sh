@@ -2,7 +2,7 @@
 # Runs the built program in a real X server (Xvfb), presses its buttons with real clicks and keys
 # through xdotool, and reads the bars back from screenshots of the window.
 set -euo pipefail
-program=("$@")
+program=("$@")  # the program's command: an emulator such as wine may come before it
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop_session.sh
 source "$here/desktop_session.sh"
@@ -156,6 +156,13 @@ if [ "${starts[0]}" = "${starts[1]}" ] && [ "${starts[1]}" = "${starts[2]}" ]; t
   fail "three starts rolled the same sequence"
 fi
 echo "ok: each start rolls a sequence of its own"
+
+# What follows is the program under a Linux window manager. A Windows program under wine takes
+# its frame's size from wine's own metrics for Windows, which an X window manager's frame does
+# not have, so there it ends here.
+if [[ "${program[-1]}" == *.exe ]]; then
+  exit 0
+fi
 
 # Under a window manager the frame is part of the layout's outer size: 549 x 377 at 238, 223.
 stop_program
