@@ -28,9 +28,9 @@ situation() {
 }
 
 # What building and running need, as the project's CMakeLists and the window have it: a C++
-# compiler, CMake and make, Qt Widgets with OpenGL's headers, and one of the Japanese fonts of
-# the package's Depends line.
-build_needs=(g++ cmake make qt6-base-dev libgl-dev)
+# compiler, CMake and make, Qt Widgets with OpenGL's headers, Qt's translation tools (their CMake
+# functions and lrelease), and one of the Japanese fonts of the package's Depends line.
+build_needs=(g++ cmake make qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools)
 mapfile -t fonts < <(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p' "$cpack_config" |
   sed 's/ | /\n/g')
 [ ${#fonts[@]} -gt 0 ] || fail "no Japanese fonts in $cpack_config"
@@ -109,11 +109,13 @@ installs_a_font() {
   grep -qxF "${fonts[@]/#/-e}" "$machine/installed" ||
     fail "$1 installs no Japanese font of ${fonts[*]}"
 }
-# Every install ran as root, after an update, and asked no question.
+# Every install ran as root, after an update, asked no question and brought only the packages
+# it named, not the hundreds that they recommend.
 installed_as_root_without_questions() {
   grep -q '^apt-get update as 0$' "$machine/state/log" || fail "$1 did not update the package lists as root"
-  if grep '^apt-get install' "$machine/state/log" | grep -v ' as 0 with DEBIAN_FRONTEND=noninteractive: '; then
-    fail "$1 installed other than as root without questions"
+  if grep '^apt-get install' "$machine/state/log" |
+    grep -v ' as 0 with DEBIAN_FRONTEND=noninteractive recommends=off: '; then
+    fail "$1 installed other than as root, without questions and without recommended packages"
   fi
 }
 # Run again, the script installs nothing.
@@ -133,14 +135,18 @@ installs_a_font "bootstrap --run"
 installs_none "bootstrap --run" "${toolchain[@]}" dpkg-dev lintian appstream
 quiet_once_installed script/bootstrap --run
 
-situation "bootstrap --run where the font was removed but for its configuration files"
+# A package that dpkg knows of but that is not installed: removed but for its configuration
+# files, purged, or left half-installed by an install that failed.
 list_installed
 font=$(grep -xF "${fonts[@]/#/-e}" "$machine/installed" | head -n 1)
-sed -i "s/^$font amd64 installed$/$font amd64 config-files/" "$machine/state/packages"
-: >"$machine/state/log"
-on_machine script/bootstrap --run || fail "bootstrap --run"
-list_installed
-[ "$(cat "$machine/installed")" = "$font" ] || fail "bootstrap --run does not install $font alone"
+for status in config-files not-installed half-installed; do
+  situation "bootstrap --run where the font's state is $status"
+  sed -i "s/^$font amd64 installed$/$font amd64 $status/" "$machine/state/packages"
+  : >"$machine/state/log"
+  on_machine script/bootstrap --run || fail "bootstrap --run"
+  list_installed
+  [ "$(cat "$machine/installed")" = "$font" ] || fail "bootstrap --run does not install $font alone"
+done
 
 situation "bootstrap --run on a fresh machine, as a user with sudo"
 new_machine 1000 sudo
