@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs script/bootstrap in each of its modes, script/run and script/package on fake Debian
-# machines that have nothing but Debian's essential and required packages. Their package tools,
-# id, sudo and CMake are the fakes in tests/fake_debian, which keep the machine's packages in a
-# file and log what they are asked to do. Checks what each script installs, and that it then
-# does its job.
+# Runs script/bootstrap in each of its modes, script/run, script/package and script/test on fake
+# Debian machines that have nothing but Debian's essential and required packages. Their package
+# tools, id, sudo, CMake and CTest are the fakes in tests/fake_debian, which keep the machine's
+# packages in a file and log what they are asked to do. Checks what each script installs, and
+# that it then does its job.
 set -euo pipefail
 program=$1       # the program as the build makes it, relative to the build folder
 cpack_config=$2  # a build's CPackConfig.cmake, whose Depends line names the Japanese fonts
@@ -67,7 +67,7 @@ new_machine() {
   : >"$machine/state/packages"
   : >"$machine/state/log"
   : >"$machine/output"
-  cp "$source_dir"/script/{bootstrap,run,package} "$machine/tree/script/"
+  cp "$source_dir"/script/{bootstrap,run,package,test} "$machine/tree/script/"
   cp "$source_dir/CMakePresets.json" "$machine/tree/"
 }
 
@@ -212,5 +212,33 @@ installs_none "script/package" "${toolchain[@]}"
 packed=$(sed -n 's/^cpack packed //p' "$machine/state/log")
 [ -n "$packed" ] || fail "script/package did not pack the package"
 [ "$(tail -n 1 "$machine/output")" = "$packed" ] || fail "script/package does not end by naming $packed"
+
+situation "script/test on a fresh machine, as root"
+new_machine 0 no-sudo
+# The static checks and the package's checks, which script/test runs, log that they ran.
+mkdir "$machine/tree/tests"
+for step in script/check tests/package_test.sh; do
+  printf '#!/bin/sh\necho %s "$@" >>"%s"\n' "$step" "$machine/state/log" >"$machine/tree/$step"
+  chmod +x "$machine/tree/$step"
+done
+on_machine script/test || fail "script/test"
+installs_all "script/test" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}"
+# Each build with its tests, optimised, then checked, then under the sanitizers, then the package
+# as a packager builds it, and its checks on that build.
+sed -n 's/^\(cmake built [a-z]*\): .*/\1/p; /^\(cmake configured\|ctest\|cpack\|script\|tests\)/p' \
+  "$machine/state/log" >"$work/steps"
+diff -u - "$work/steps" <<'STEPS' || fail "script/test does not take every step in order"
+cmake configured default with BUILD_TESTING=ON
+cmake built default
+ctest tested default
+script/check
+cmake configured asan with BUILD_TESTING=ON
+cmake built asan
+ctest tested asan
+cmake configured package with BUILD_TESTING=OFF
+cmake built package
+cpack packed build-package/dicetally_1.0_amd64.deb
+tests/package_test.sh build-package
+STEPS
 
 echo "scripts: ok"
