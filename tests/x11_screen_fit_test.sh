@@ -18,6 +18,7 @@ screens=(
   "1920x1080 200  0 48 0 0  no"   # reaches below the panel where designed: moved up
   "1024x768  150  0  0 0 0  yes"  # a projector at 1.5: reaches off two edges where designed
   "1366x768  150 25  0 0 0  no"   # a wide projector with a panel at the top
+  "1280x800  150 25  0 0 0  no"   # Qt rounds from the screen's corner, not the work area's
   "1024x768  200  0  0 0 0  yes"  # wider than the screen: cut to its width
 )
 

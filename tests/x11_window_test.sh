@@ -178,7 +178,7 @@ echo "outer: $outer_x,$outer_y ${outer_width}x$outer_height"
 # and the window manager draws it in the title bar.
 icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
 echo "window icons: $icons"
-for size in 16 32 48; do
+for size in 16 32 48 64; do
   [[ "$icons" == *"Icon ($size x $size)"* ]] || fail "no $size-pixel icon"
 done
 import -window root -crop "${outer_width}x$outer_height+$outer_x+$outer_y" \
