@@ -215,20 +215,22 @@ packed=$(sed -n 's/^cpack packed //p' "$machine/state/log")
 
 situation "script/test on a fresh machine, as root"
 new_machine 0 no-sudo
-# The static checks and the package's checks, which script/test runs, log that they ran.
+# The static checks, the package's checks and the Windows build, which script/test runs, log that
+# they ran.
 mkdir "$machine/tree/tests"
-for step in script/check tests/package_test.sh; do
+for step in script/check tests/package_test.sh script/windows; do
   printf '#!/bin/sh\necho %s "$@" >>"%s"\n' "$step" "$machine/state/log" >"$machine/tree/$step"
   chmod +x "$machine/tree/$step"
 done
 on_machine script/test || fail "script/test"
 installs_all "script/test" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}"
 # Each build with its tests, optimised, then checked, then under the sanitizers, then the package
-# as a packager builds it, and its checks on that build.
-sed -n 's/^\(cmake built [a-z]*\): .*/\1/p; /^\(cmake configured\|ctest\|cpack\|script\|tests\)/p' \
-  "$machine/state/log" >"$work/steps"
-diff -u - "$work/steps" <<'STEPS' || fail "script/test does not take every step in order"
-cmake configured default with BUILD_TESTING=ON
+# as a packager builds it, and its checks on that build; then, but for --native, Windows.
+steps() {
+  sed -n 's/^\(cmake built [a-z]*\): .*/\1/p; /^\(cmake configured\|ctest\|cpack\|script\|tests\)/p' \
+    "$machine/state/log"
+}
+native_steps='cmake configured default with BUILD_TESTING=ON
 cmake built default
 ctest tested default
 script/check
@@ -238,7 +240,11 @@ ctest tested asan
 cmake configured package with BUILD_TESTING=OFF
 cmake built package
 cpack packed build-package/dicetally_1.0_amd64.deb
-tests/package_test.sh build-package
-STEPS
+tests/package_test.sh build-package'
+diff -u <(echo "$native_steps"; echo script/windows) <(steps) ||
+  fail "script/test does not take every step in order"
+: >"$machine/state/log"
+on_machine script/test --native || fail "script/test --native"
+diff -u <(echo "$native_steps") <(steps) || fail "script/test --native does not take the native steps alone"
 
 echo "scripts: ok"
