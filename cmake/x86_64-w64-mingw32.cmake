@@ -10,10 +10,6 @@ set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 # Libraries, headers and packages for Windows only: MinGW-w64's own and Qt's. The build
 # machine's programs are run as they are.
-if(NOT DICETALLY_WINDOWS_QT)
-  message(FATAL_ERROR "DICETALLY_WINDOWS_QT names no Qt for Windows: give it the folder that "
-    "script/windows-qt prints (cmake --preset windows -DDICETALLY_WINDOWS_QT=...)")
-endif()
 set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES DICETALLY_WINDOWS_QT)
 list(APPEND CMAKE_PREFIX_PATH ${DICETALLY_WINDOWS_QT})
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${DICETALLY_WINDOWS_QT})

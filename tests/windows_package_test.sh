@@ -12,8 +12,6 @@ source_dir=$(dirname "$here")
 # shellcheck source=tests/desktop_session.sh
 source "$here/desktop_session.sh"
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
-
 version=$(sed -n 's/^project(dicetally VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
 zip=$build/dicetally-$version-win64.zip
 installer=$build/dicetally-$version-win64.exe
@@ -80,6 +78,21 @@ while IFS= read -r -d '' file; do
 done < <(find "$folder" -iname '*.exe' -print0 -o -iname '*.dll' -print0)
 echo "ok: the ZIP holds every DLL its files import beyond Windows' own:" \
   "$(cd "$folder" && find . -iname '*.dll' | sort | tr '\n' ' ')"
+
+# Each DLL of the package is named in its THIRD-PARTY.txt, with the licences that it points to
+# beside it.
+notices=$folder/THIRD-PARTY.txt
+[ -f "$notices" ] || fail "the ZIP has no THIRD-PARTY.txt"
+while IFS= read -r -d '' dll; do
+  name=${dll#"$folder"/}
+  grep -qF "${name//\//\\}" "$notices" || fail "THIRD-PARTY.txt does not name $name"
+done < <(find "$folder" -iname '*.dll' -print0)
+mapfile -t licences < <(grep -o 'licenses\\[A-Za-z0-9.-]*[A-Za-z0-9]' "$notices" | sort -u)
+[ ${#licences[@]} -gt 0 ] || fail "THIRD-PARTY.txt names no licence"
+for licence in "${licences[@]}"; do
+  [ -s "$folder/${licence//\\//}" ] || fail "THIRD-PARTY.txt names $licence, which the ZIP lacks"
+done
+echo "ok: THIRD-PARTY.txt names every DLL, and the ZIP holds ${licences[*]}"
 
 # The program's window, once it shows; then the program is ended.
 shows_window() {
