@@ -3,7 +3,7 @@
 # desktop with a screen reader has them, and checks it through AT-SPI alone
 # (atspi_window_test.py). Starts and stops every process it starts, by PID.
 set -euo pipefail
-program=$1
+program=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop_session.sh
 source "$here/desktop_session.sh"
@@ -11,6 +11,6 @@ source "$here/desktop_session.sh"
 start_xvfb
 start_session_bus
 start_accessibility
-"$program" 2>"$work/program.log" &
+"${program[@]}" 2>"$work/program.log" &
 app=$!
 /usr/bin/python3 "$here/atspi_window_test.py" --hover || { cat "$work/program.log" >&2; exit 1; }

@@ -5,7 +5,7 @@
 # and no speech synthesiser, and it keeps its settings in this test's work folder, never the
 # user's. Starts and stops every process it starts, by PID.
 set -euo pipefail
-program=$1
+program=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop_session.sh
 source "$here/desktop_session.sh"
@@ -48,7 +48,7 @@ for _ in $(seq 600); do
 done
 orca_started || { echo "FAILED: Orca did not start" >&2; cat "$work/orca.out" >&2; exit 1; }
 
-"$program" 2>"$work/program.log" &
+"${program[@]}" 2>"$work/program.log" &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
 xdotool windowfocus --sync "$window"

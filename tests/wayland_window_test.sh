@@ -5,7 +5,7 @@
 # after a roll. DICETALLY_SCREENSHOT names a file to keep the last screenshot in. Starts and
 # stops every process it starts, by PID.
 set -euo pipefail
-program=$1
+program=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop_session.sh
 source "$here/desktop_session.sh"
@@ -31,7 +31,7 @@ mv wayland-screenshot-*.png "$1"
 SHOOT
 chmod +x "$work/shoot"
 
-QT_QPA_PLATFORM=wayland "$program" 2>"$work/program.log" &
+QT_QPA_PLATFORM=wayland "${program[@]}" 2>"$work/program.log" &
 app=$!
 /usr/bin/python3 "$here/atspi_window_test.py" --screenshot "$work/shoot" --shots "$work" ||
   { cat "$work/program.log" "$work/weston.log" >&2; exit 1; }

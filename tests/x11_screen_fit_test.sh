@@ -3,7 +3,7 @@
 # window at its designed place would reach past the bottom edge: the whole window, its frame
 # included, must lie on the screen, and its buttons must answer real clicks.
 set -euo pipefail
-program=$1
+program=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop_session.sh
 source "$here/desktop_session.sh"
@@ -12,7 +12,7 @@ start_xvfb 1920x1080
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 start_openbox
 
-QT_SCALE_FACTOR=2 "$program" 2>"$work/program.log" &
+QT_SCALE_FACTOR=2 "${program[@]}" 2>"$work/program.log" &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name '^Form1$' | head -n 1)
 

@@ -2,7 +2,7 @@
 # Runs the built program in a real X server (Xvfb), presses its buttons with real clicks and keys
 # through xdotool, and reads the bars back from screenshots of the window.
 set -euo pipefail
-program=$1
+program=("$@")
 
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop_session.sh
@@ -12,7 +12,7 @@ start_xvfb
 # No session bus: the program must not start one of its own, which would outlive the test.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 
-"$program" 2>"$work/program.log" &
+"${program[@]}" 2>"$work/program.log" &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -150,7 +150,7 @@ kill -0 "$app"
 # show the same bars. (Three starts draw the same one of 1000 seeds once in a million.)
 start() {
   stop "${app:-}"
-  "$program" 2>"$work/program.log" &
+  "${program[@]}" 2>"$work/program.log" &
   app=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name '^Form1$' | head -n 1)
   eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -172,7 +172,7 @@ echo "ok: each start rolls a sequence of its own"
 # Under a window manager the frame is part of the layout's outer size: 549 x 377 at 238, 223.
 stop "$app"
 start_openbox
-"$program" 2>"$work/program.log" &
+"${program[@]}" 2>"$work/program.log" &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
 outer_geometry() {
