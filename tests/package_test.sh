@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Checks the packager's build (script/package, in build-package/): that it registered no test,
-# that it installs, and what its Debian package holds and declares.
+# Checks the packager's build (script/package, in build-package/, or a cross build's in
+# build-package-<arch>/ with its architecture as the second argument): that it registered no
+# test, that it installs, and what its Debian package holds and declares.
 set -euo pipefail
 build=$1
+architecture=${2:-$(dpkg --print-architecture)}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -26,6 +28,10 @@ echo "package: $(basename "$package")"
 
 field() { dpkg-deb --field "$package" "$1"; }
 [ "$(field Package)" = dicetally ] || fail "Package is $(field Package)"
+# The target's architecture, in the file's name as in the package; lintian (below) checks that
+# the program is built for it.
+[[ "$package" == *_"$architecture".deb ]] || fail "the package's file is not named for $architecture"
+[ "$(field Architecture)" = "$architecture" ] || fail "Architecture is $(field Architecture)"
 # One line per dependency, its alternatives joined by " | ", versions left out.
 field Depends | sed 's/, /\n/g; s/ ([^)]*)//g' >"$work/depends"
 echo "Depends: $(field Depends)"
@@ -88,6 +94,12 @@ for feature in 'Position Independent Executable' 'Stack protected' 'Read-only re
   'Immediate binding'; do
   grep -q "^ $feature: yes" "$work/hardening" || fail "hardening: $feature"
 done
+# On arm64, branch protection in x86's control-flow protection's place, which hardening-check
+# cannot see in arm64 code: functions that sign their return address.
+if [ "$architecture" = arm64 ]; then
+  aarch64-linux-gnu-objdump -d "$work/unpacked/usr/bin/dicetally" | grep -w paciasp >/dev/null ||
+    fail "hardening: branch protection"
+fi
 file "$work/unpacked/usr/bin/dicetally" | grep -q ', stripped' || fail "the program is not stripped"
 
 echo "package: ok"
