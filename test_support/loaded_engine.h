@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <span>
@@ -35,6 +36,22 @@ bool LoadState(std::span<const std::uint32_t, detail::kStateWords> state, int in
 template <typename Engine>
 bool LoadState(const MersenneTwister& generator, Engine& engine) {
   return LoadState(std::span(generator.State()), generator.Index(), engine);
+}
+
+// The same, holding the state that seeding with `seed` gives, worked out here from the 69069
+// sequence: each word takes its upper half from one value's upper half and its lower half from
+// the next one's. Neither the seeding nor the twist and tempering of our generator enter it.
+template <typename Engine>
+bool LoadSeededState(std::uint32_t seed, Engine& engine) {
+  std::array<std::uint32_t, detail::kStateWords> state{};
+  std::uint32_t x = seed;
+  for (std::uint32_t& word : state) {
+    word = x & 0xFFFF0000U;
+    x = x * 69069U + 1U;
+    word |= (x & 0xFFFF0000U) >> 16;
+    x = x * 69069U + 1U;
+  }
+  return LoadState(std::span(state), static_cast<int>(detail::kStateWords), engine);
 }
 
 }  // namespace dice

@@ -11,6 +11,5 @@ source "$here/desktop_session.sh"
 start_xvfb
 start_session_bus
 start_accessibility
-"${program[@]}" 2>"$work/program.log" &
-app=$!
-/usr/bin/python3 "$here/atspi_window_test.py" --hover || { cat "$work/program.log" >&2; exit 1; }
+start_program
+/usr/bin/python3 "$here/atspi_window_test.py" --hover || fail "the window as AT-SPI shows it"

@@ -1,9 +1,47 @@
-# Sourced by the desktop tests: a work folder, and the processes of a desktop session, each
-# started here and stopped by its PID when the test ends, whether or not it is still running.
+# shellcheck shell=bash
+# Sourced by the desktop tests and the package test: a work folder, the program and the
+# processes of a desktop session, each started here and stopped by its PID when the test ends,
+# whether or not it is still running, and `fail`, which shows their logs.
+#
+# A desktop test takes the program's command as its arguments, an emulator and its options first
+# where there is one, and sets `program=("$@")` before it starts the program.
 work=$(mktemp -d)
 chmod 700 "$work"
 export XDG_RUNTIME_DIR=$work
 pids=()
+# What a failure shows: the program's log, then those of the processes a test adds.
+logs=("$work/program.log")
+
+fail() {
+  local log
+  echo "FAILED: $*" >&2
+  for log in "${logs[@]}"; do
+    if [ -s "$log" ]; then
+      echo "--- $(basename "$log"):" >&2
+      cat "$log" >&2
+    fi
+  done
+  exit 1
+}
+
+# Runs a command until it succeeds, ten times a second for up to ten seconds, or for as many as
+# `-t SECONDS` gives; fails the test with the command's last output if it never does. It runs in
+# this shell, so a function can leave what it found in variables.
+wait_for() {
+  local seconds=10
+  if [ "$1" = -t ]; then
+    seconds=$2
+    shift 2
+  fi
+  local what=$1 tries last
+  shift
+  for ((tries = 10 * seconds; tries > 0; tries--)); do
+    "$@" >"$work/wait_for.out" 2>&1 && return 0
+    sleep 0.1
+  done
+  last=$(cat "$work/wait_for.out")
+  fail "$what: not within $seconds s${last:+ ($last)}"
+}
 
 # Stops the given processes of this script's, whether or not they are still running. One that
 # has not ended five seconds after the request is killed: Orca, for one, notices a request to
@@ -13,16 +51,13 @@ stop() {
   for pid in "$@"; do
     if [ -n "$pid" ]; then
       kill "$pid" 2>/dev/null || true
-      for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-      done
+      timeout 5 tail --pid="$pid" --sleep-interval=0.1 -f /dev/null || true
       kill -KILL "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
     fi
   done
 }
-# The program ($app) first, then the session's processes in the reverse order of their start.
+# The program first, then the session's processes in the reverse order of their start.
 stop_all() {
   local i
   stop "${app:-}"
@@ -33,24 +68,41 @@ stop_all() {
 }
 trap stop_all EXIT
 
-# Waits up to ten seconds for a command to succeed.
-wait_for() {
-  local what=$1
-  shift
-  for _ in $(seq 100); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  echo "FAILED: $what did not come up" >&2
-  exit 1
+# Starts the program, ${program[@]}, with its errors in its log and its PID in $app, once the one
+# started before has ended. Variables given on the call reach it: `QT_SCALE_FACTOR=2 start_program`.
+start_program() {
+  stop_program
+  # shellcheck disable=SC2154 # each desktop test sets it
+  "${program[@]}" 2>"$work/program.log" &
+  app=$!
 }
+stop_program() {
+  [ -n "${app:-}" ] || return 0
+  stop "$app"
+  app=
+  # Its window goes when the X server notices the ended connection, a moment later: until then a
+  # search could find it in place of the next program's.
+  [ -z "${DISPLAY:-}" ] || wait_for "the stopped program's window closes" no_window
+}
+
+# The program's window in X, `Form1`, once it is shown: its id goes into $window. A minute, for a
+# program that starts under an emulator.
+find_window() {
+  wait_for -t 60 "the window Form1 shows" shown_window
+}
+shown_window() {
+  window=$(xdotool search --onlyvisible --name '^Form1$' | head -n 1)
+  [ -n "$window" ]
+}
+no_window() { ! xdotool search --onlyvisible --name '^Form1$'; }
 
 # An X server with one screen of $1 pixels (800x600 unless given).
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
-  wait_for "the X server" test -s "$work/display"
-  export DISPLAY=":$(cat "$work/display")"
+  wait_for "the X server comes up" test -s "$work/display"
+  DISPLAY=":$(cat "$work/display")"
+  export DISPLAY
 }
 
 # The client rectangle of X window $1 on the screen, as "x y width height". From xwininfo, not
@@ -68,12 +120,37 @@ frame_extents() {
   [ -n "$extents" ] && echo "$extents"
 }
 
-# The openbox window manager, once it manages windows: it sets the work area among the last steps
+# The outer rectangle of X window $1, its frame included, as "x y width height"; fails until a
+# window manager has framed it.
+outer_geometry() {
+  local extents left right top bottom x y width height
+  extents=$(frame_extents "$1") || return 1
+  read -r left right top bottom <<<"$extents"
+  read -r x y width height < <(client_geometry "$1")
+  echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
+# Whether the window manager draws the program's icon in the title bar of X window $1: the
+# icon's red bar, scaled to the title bar, shows as a pixel of strong red there, which openbox's
+# theme draws in greys and blues only.
+# ImageMagick's text lists one pixel a line, "x,y: (red,green,blue)  #RRGGBB  ...": the three
+# channels, and nothing of the coordinates, go to awk.
+title_bar_shows_icon() {
+  local left right top bottom x y width height
+  read -r left right top bottom < <(frame_extents "$1") || return 1
+  read -r x y width height < <(client_geometry "$1")
+  import -window root -crop "${width}x${top}+${x}+$((y - top))" -depth 8 txt:- |
+    sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\)[,)].*/\1 \2 \3/p' |
+    awk '$1 > 200 && $2 < 60 && $3 < 60 { found = 1 } END { exit !found }'
+}
+
+# The openbox window manager, with the configuration file $1 if one is given (its own defaults
+# for what that leaves out), once it manages windows: it sets the work area among the last steps
 # of its start-up, and a window mapped before that may never be managed, or shown.
 start_openbox() {
-  openbox >"$work/openbox.log" 2>&1 &
+  openbox ${1:+--config-file "$1"} >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  wait_for "openbox" sh -c 'xprop -root _NET_WORKAREA | grep -q " = "'
+  wait_for "openbox manages windows" sh -c 'xprop -root _NET_WORKAREA | grep -q " = "'
 }
 
 start_session_bus() {
@@ -81,7 +158,7 @@ start_session_bus() {
     2>"$work/bus.log" &
   pids+=($!)
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
-  wait_for "the session bus" dbus-send --session --dest=org.freedesktop.DBus \
+  wait_for "the session bus answers" dbus-send --session --dest=org.freedesktop.DBus \
     --type=method_call --print-reply / org.freedesktop.DBus.ListNames
 }
 
@@ -89,14 +166,14 @@ start_session_bus() {
 start_accessibility() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/atspi.log" &
   pids+=($!)
-  wait_for "the accessibility bus" dbus-send --session --dest=org.a11y.Bus --print-reply \
+  wait_for "the accessibility bus answers" dbus-send --session --dest=org.a11y.Bus --print-reply \
     --type=method_call /org/a11y/bus org.a11y.Bus.GetAddress
   local address
   address=$(dbus-send --session --dest=org.a11y.Bus --print-reply --type=method_call \
     /org/a11y/bus org.a11y.Bus.GetAddress | sed -n 's/.*string "\(.*\)"/\1/p')
   /usr/libexec/at-spi2-registryd --use-gnome-session=false 2>>"$work/atspi.log" &
   pids+=($!)
-  wait_for "the AT-SPI registry" dbus-send --bus="$address" --dest=org.a11y.atspi.Registry \
+  wait_for "the AT-SPI registry answers" dbus-send --bus="$address" --dest=org.a11y.atspi.Registry \
     --print-reply --type=method_call /org/a11y/atspi/accessible/root \
     org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible string:ChildCount
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0

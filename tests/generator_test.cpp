@@ -169,9 +169,11 @@ TEST(MersenneTwister, RunsTheOperationsItIsHanded) {
   EXPECT_EQ(&generator.Operations(), &kUntempered);
 }
 
+// Run on an emulated CPU as well, whose features only CPUID tells.
 TEST(MersenneTwister, DefaultsToTheCpusOperations) {
+  const Choice& row = ChoiceFor(CpuidFeatures());
   const MersenneTwister generator;
-  EXPECT_EQ(&generator.Operations(), &detail::CpuBlockOperations());
+  EXPECT_EQ(generator.Operations().name, row.operations) << row.cpu;
 }
 
 }  // namespace

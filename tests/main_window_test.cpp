@@ -23,7 +23,6 @@
 #include "tests/window_model.h"
 #include "window/color_label.h"
 #include "window/colors.h"
-#include "window/screen_fit.h"
 #include "window/share.h"
 
 namespace {
@@ -192,33 +191,9 @@ class MainWindowTest : public QObject {
     QVERIFY(ShowsInk(image, p.Bar(1)->geometry(), kBarColors[0], Qt::white));
   }
 
-  void positionWithin_data() {
-    QTest::addColumn<QRect>("window");
-    QTest::addColumn<QRect>("area");
-    QTest::addColumn<QPoint>("position");
-    const QRect designed(238, 223, 549, 377);
-    QTest::newRow("fits where designed") << designed << QRect(0, 0, 1920, 1080) << QPoint(238, 223);
-    QTest::newRow("200 % on 1920 x 1080") << designed << QRect(0, 0, 960, 540) << QPoint(238, 163);
-    QTest::newRow("a panel at the top") << designed << QRect(0, 27, 960, 513) << QPoint(238, 163);
-    QTest::newRow("a panel on the left")
-        << QRect(10, 0, 549, 377) << QRect(64, 0, 896, 540) << QPoint(64, 0);
-    QTest::newRow("off the right edge")
-        << QRect(600, 100, 549, 377) << QRect(0, 0, 1024, 768) << QPoint(475, 100);
-    QTest::newRow("taller than the area") << designed << QRect(0, 0, 800, 300) << QPoint(238, 0);
-    QTest::newRow("larger than the area") << designed << QRect(0, 0, 400, 300) << QPoint(0, 0);
-    QTest::newRow("a screen right of another")
-        << designed << QRect(1920, 0, 1280, 1024) << QPoint(1920, 223);
-  }
-
-  void positionWithin() {
-    QFETCH(QRect, window);
-    QFETCH(QRect, area);
-    QFETCH(QPoint, position);
-    QCOMPARE(dice::PositionWithin(window, area), position);
-  }
-
   // The whole window on the screen, where the layout puts it if it fits: at 200 % on a 1920 x
-  // 1080 screen it does not, and moves up just enough.
+  // 1080 screen it does not, and moves up just enough. Qt would show a screen one device pixel
+  // shorter as the same logical 540 pixels, and the window keeps clear of that pixel too.
   void windowFitsTheScreen() {
     Program p;
     p.form.show();
@@ -231,7 +206,8 @@ class MainWindowTest : public QObject {
     if (area.contains(designed)) {
       QCOMPARE(outer.topLeft(), designed.topLeft());
     } else {
-      QCOMPARE(outer.bottom(), area.bottom());
+      QCOMPARE(outer.size(), QSize(549, 377));
+      QVERIFY2(area.bottom() - outer.bottom() <= 1, "moved up farther than it had to");
     }
   }
 

@@ -40,18 +40,15 @@ PATH="$work/bin:$PATH" orca --user-prefs="$work/orca" --debug-file="$work/orca.l
   >"$work/orca.out" 2>&1 &
 orca=$!
 pids+=("$orca")
+logs+=("$work/orca.out")
 # Orca takes a few seconds to start, longer on a busy machine: up to a minute.
 orca_started() { grep -qs 'ORCA: Starting registry' "$work/orca.log"; }
-for _ in $(seq 600); do
-  if orca_started || ! kill -0 "$orca" 2>/dev/null; then break; fi
-  sleep 0.1
-done
-orca_started || { echo "FAILED: Orca did not start" >&2; cat "$work/orca.out" >&2; exit 1; }
+orca_started_or_ended() { orca_started || ! kill -0 "$orca"; }
+wait_for -t 60 "Orca starts or ends" orca_started_or_ended
+orca_started || fail "Orca did not start"
 
-"${program[@]}" 2>"$work/program.log" &
-app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+start_program
+find_window
 xdotool windowfocus --sync "$window"
 # -B: the AT-SPI test's module, which it imports, leaves no compiled copy in the source tree.
-/usr/bin/python3 -B "$here/orca_window_test.py" "$work/orca.log" ||
-  { cat "$work/program.log" "$work/orca.out" >&2; exit 1; }
+/usr/bin/python3 -B "$here/orca_window_test.py" "$work/orca.log" || fail "what Orca says"

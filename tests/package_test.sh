@@ -1,23 +1,15 @@
 #!/usr/bin/env bash
-# Checks the packager's build (script/package, in build-package/, or a cross build's in
+# Checks the packager's build (script/package, in build-package/, or a Raspberry Pi's in
 # build-package-<arch>/ with its architecture as the second argument): that it registered no
-# test, that it installs, and what its Debian package holds and declares.
+# test, that it installs, what its Debian package holds and declares, and that its menu entry
+# opens the program as a desktop's menu does.
 set -euo pipefail
 build=$1
 architecture=${2:-$(dpkg --print-architecture)}
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() { echo "FAILED: $*" >&2; exit 1; }
-
-desktop-file-validate "$source_dir/packaging/dicetally.desktop"
-# The id is the program's name, not a reverse domain name, which is the one thing AppStream warns of.
-appstreamcli validate --pedantic --no-net "$source_dir/packaging/dicetally.metainfo.xml" \
-  >"$work/appstream" || true
-if grep -E '^[EWIP]:' "$work/appstream" | grep -v 'cid-desktopapp-is-not-rdns'; then
-  fail "AppStream metainfo"
-fi
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(dirname "$here")
+# shellcheck source=tests/desktop_session.sh
+source "$here/desktop_session.sh"
 
 ctest --test-dir "$build" -N | grep -qx 'Total Tests: 0' || fail "the packager's build registered tests"
 cmake --install "$build" --prefix "$work/root" >/dev/null
@@ -71,11 +63,30 @@ done
 [ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "Icon=$icon lacks its scalable SVG"
 
 metainfo=$share/metainfo/dicetally.metainfo.xml
+desktop-file-validate "$desktop" >"$work/desktop-file" 2>&1 || true
+[ ! -s "$work/desktop-file" ] || { cat "$work/desktop-file" >&2; fail "desktop-file-validate"; }
+# The id is the program's name, not a reverse domain name, which is the one thing AppStream warns
+# of: that alone passes, as pedantic. Any other issue of any level fails, and so does a validator
+# that fails or is missing.
+appstreamcli validate --pedantic --strict --no-net --override=cid-desktopapp-is-not-rdns=pedantic \
+  "$metainfo" >"$work/appstream" 2>&1 || { cat "$work/appstream" >&2; fail "AppStream metainfo"; }
+if grep -E '^[EWIP]:' "$work/appstream" | grep -v 'cid-desktopapp-is-not-rdns'; then
+  fail "AppStream metainfo"
+fi
 id=$(xmllint --xpath 'string(/component/id)' "$metainfo")
 launchable=$(xmllint --xpath 'string(/component/launchable[@type="desktop-id"])' "$metainfo")
 [ -f "$share/applications/${id%.desktop}.desktop" ] || fail "the metainfo's id $id is no shipped desktop entry"
 [[ -n "$launchable" && -f "$share/applications/$launchable" ]] ||
   fail "the metainfo launches $launchable, which is not shipped"
+
+# The menu entry as a desktop reads and launches it. A desktop's launcher starts another
+# architecture's program only through binfmt, which this machine has not: the entry, the same in
+# every package, is launched from the machine's own.
+if [ "$architecture" = "$(dpkg --print-architecture)" ]; then
+  "$source_dir/tests/menu_entry_test.sh" "$work/unpacked"
+else
+  echo "skipped: the menu entry's launch, which needs an $architecture machine"
+fi
 
 manual=$share/man/man1/dicetally.1.gz
 [ -f "$manual" ] || fail "the package lacks /usr/share/man/man1/dicetally.1.gz"

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <set>
 #include <vector>
 
 #include "engine/generator.h"
+#include "test_support/loaded_engine.h"
 
 namespace dice {
 namespace {
@@ -42,14 +44,15 @@ class RecordingDisplay final : public DisplayOperations {
   std::int64_t totalAtReset = -1;
 };
 
-// The faces that `count` rolls after seeding with `seed` must show, from a generator of its own.
+// The faces that `count` rolls after seeding with `seed` must show: the words of std::mt19937
+// holding the state that seed gives, each word's remainder by six, plus one.
 std::vector<int> ExpectedFaces(std::uint32_t seed, int count) {
-  MersenneTwister generator;
-  generator.SeedGenerator(seed);
+  std::mt19937 oracle;
+  EXPECT_TRUE(LoadSeededState(seed, oracle));
   std::vector<int> faces;
   faces.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    faces.push_back(static_cast<int>(generator.NextRandom() % 6U) + 1);
+    faces.push_back(static_cast<int>(oracle() % 6U) + 1);
   }
   return faces;
 }

@@ -10,7 +10,6 @@
 #include <span>
 #include <sstream>
 #include <string>
-#include <string_view>
 
 #include "test_support/loaded_engine.h"
 #include "tests/block_operations.h"
@@ -77,36 +76,6 @@ TEST_P(EveryBlockOperations, MatchPlainAndStandard) {
 INSTANTIATE_TEST_SUITE_P(Twist, EveryBlockOperations, testing::ValuesIn(BuiltBlockOperations()),
                          OperationsName);
 
-// The fastest operations this build holds for a CPU that has AVX2 and SSE2, and for one that has
-// SSE2 alone: AVX2 is built only for x86-64, SSE2 only where the compiler targets it.
-#if defined(__x86_64__)
-constexpr std::string_view kWithAvx2 = "avx2";
-#elif defined(__SSE2__)
-constexpr std::string_view kWithAvx2 = "sse2";
-#else
-constexpr std::string_view kWithAvx2 = "plain";
-#endif
-#ifdef __SSE2__
-constexpr std::string_view kWithSse2 = "sse2";
-#else
-constexpr std::string_view kWithSse2 = "plain";
-#endif
-
-struct Choice {
-  const char* cpu;
-  CpuFeatures features;
-  std::string_view operations;
-};
-
-// What each kind of CPU gets. The AVX2 code is compiled for everything AVX2 implies, so a CPU
-// that claims AVX2 without SSE2 gets the plain loops.
-constexpr Choice kChoices[] = {
-    {"AVX2 and SSE2", {.sse2 = true, .avx2 = true}, kWithAvx2},
-    {"SSE2 without AVX2", {.sse2 = true, .avx2 = false}, kWithSse2},
-    {"neither", {.sse2 = false, .avx2 = false}, "plain"},
-    {"AVX2 without SSE2", {.sse2 = false, .avx2 = true}, "plain"},
-};
-
 TEST(BlockOperationsFor, TakesTheFastestTheCpuRuns) {
   for (const Choice& choice : kChoices) {
     EXPECT_EQ(BlockOperationsFor(choice.features).name, choice.operations) << choice.cpu;
@@ -152,14 +121,8 @@ TEST(CpuBlockOperations, AreTheChoiceForThisCpu) {
   if (!kernel) {
     GTEST_SKIP() << "no flags in /proc/cpuinfo";
   }
-  const Choice* row = nullptr;
-  for (const Choice& choice : kChoices) {
-    if (choice.features.sse2 == kernel->sse2 && choice.features.avx2 == kernel->avx2) {
-      row = &choice;
-    }
-  }
-  ASSERT_NE(row, nullptr);
-  EXPECT_EQ(CpuBlockOperations().name, row->operations) << row->cpu;
+  const Choice& row = ChoiceFor(*kernel);
+  EXPECT_EQ(CpuBlockOperations().name, row.operations) << row.cpu;
 }
 
 #endif

@@ -17,8 +17,9 @@ printf '[shell]\nanimation=none\nstartup-animation=none\nfocus-animation=none\n'
 weston --config="$work/weston.ini" --backend=headless-backend.so --use-pixman --width=800 \
   --height=600 --debug --socket=wayland-dicetally --idle-time=3600 >"$work/weston.log" 2>&1 &
 pids+=($!)
+logs+=("$work/weston.log")
 export WAYLAND_DISPLAY=wayland-dicetally
-wait_for "weston" test -S "$work/wayland-dicetally"
+wait_for "weston takes clients" test -S "$work/wayland-dicetally"
 
 cat >"$work/shoot" <<'SHOOT'
 #!/usr/bin/env bash
@@ -31,10 +32,9 @@ mv wayland-screenshot-*.png "$1"
 SHOOT
 chmod +x "$work/shoot"
 
-QT_QPA_PLATFORM=wayland "${program[@]}" 2>"$work/program.log" &
-app=$!
+QT_QPA_PLATFORM=wayland start_program
 /usr/bin/python3 "$here/atspi_window_test.py" --screenshot "$work/shoot" --shots "$work" ||
-  { cat "$work/program.log" "$work/weston.log" >&2; exit 1; }
+  fail "the window as AT-SPI and the screenshots show it"
 
 # How many pixels of a screenshot have exactly the colour #RRGGBB, from its histogram.
 for shot in start rolled; do
@@ -44,7 +44,6 @@ pixels_of() {
   awk -v color="$2" '$3 == color { sub(":", "", $1); n = $1 } END { print n + 0 }' \
     "${1%.png}.colors"
 }
-fail() { echo "FAILED: $*" >&2; exit 1; }
 silver=$(pixels_of "$work/start.png" '#C0C0C0')
 echo "silver chart: $silver pixels"
 # The chart is 500 x 200 pixels, less the text "Probability".

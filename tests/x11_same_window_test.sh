@@ -7,7 +7,7 @@
 set -euo pipefail
 native=$1
 shift
-program=("$@")
+emulated=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop_session.sh
 source "$here/desktop_session.sh"
@@ -15,42 +15,38 @@ source "$here/desktop_session.sh"
 start_xvfb
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 
-fail() { echo "FAILED: $*" >&2; cat "$work/program.log" >&2; exit 1; }
-
-# Starts the command given, and finds its window once it is shown.
-show() {
-  stop "${app:-}"
-  "$@" 2>"$work/program.log" &
-  app=$!
-  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^Form1$' | head -n 1)
-}
 # The window's own pixels, without the rest of the screen, as PNG file $1.
 shoot() { import -window "$window" "$1"; }
-# Whether PNG files $1 and $2 hold the same pixels; how many differ, or why they cannot be
-# compared, goes to $work/difference.
-same() { compare -metric AE "$1" "$2" null: 2>"$work/difference"; }
+# Whether PNG files $1 and $2 hold the same pixels; compare prints how many differ, or why they
+# cannot be compared.
+same() { compare -metric AE "$1" "$2" null:; }
 
 # The machine's own window, once drawn: its silver chart shows, and a shot a moment later is the
 # same.
 drawn() {
   shoot "$work/native.png"
-  convert "$work/native.png" -crop 1x1+300+200 -depth 8 txt:- | grep -q '#C0C0C0' || return 1
+  convert "$work/native.png" -crop 1x1+300+200 -depth 8 txt:- | grep '#C0C0C0' >/dev/null ||
+    return 1
   sleep 0.1
   shoot "$work/again.png"
   same "$work/native.png" "$work/again.png"
 }
-show "$native"
+program=("$native")
+start_program
+find_window
 wait_for "the native window's first frame" drawn
 echo "native window: $(identify -format '%wx%h' "$work/native.png")"
 
 # The emulated program draws more slowly: its shots are compared until one matches, for up to
-# half a minute.
-show "${program[@]}"
-deadline=$((SECONDS + 30))
-until shoot "$work/emulated.png" && same "$work/native.png" "$work/emulated.png"; do
-  [ "$SECONDS" -lt "$deadline" ] ||
-    fail "the emulated window differs from the native one; pixels differing: $(cat "$work/difference")"
-  sleep 0.2
-done
+# half a minute; a failure tells how many pixels differ.
+matches_native() {
+  shoot "$work/emulated.png"
+  same "$work/native.png" "$work/emulated.png" 2>"$work/difference" ||
+    { echo "differing pixels: $(cat "$work/difference")"; return 1; }
+}
+program=("${emulated[@]}")
+start_program
+find_window
+wait_for -t 30 "the emulated window's pixels are the native one's" matches_native
 [ -z "${DICETALLY_SCREENSHOT:-}" ] || cp "$work/emulated.png" "$DICETALLY_SCREENSHOT"
 echo "ok: the emulated window is the native one, pixel for pixel"

@@ -3,7 +3,6 @@
 # through xdotool, and reads the bars back from screenshots of the window.
 set -euo pipefail
 program=("$@")
-
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop_session.sh
 source "$here/desktop_session.sh"
@@ -12,10 +11,9 @@ start_xvfb
 # No session bus: the program must not start one of its own, which would outlive the test.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 
-"${program[@]}" 2>"$work/program.log" &
-app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
+start_program
+find_window
+read -r X Y WIDTH HEIGHT < <(client_geometry "$window")
 echo "window at $X,$Y, ${WIDTH}x$HEIGHT"
 
 silver='#C0C0C0'
@@ -44,24 +42,18 @@ screenshot() {
 # The colour at window pixel (x, y) of the last screenshot, as #RRGGBB.
 pixel() { echo "${colors[$1,$2]}"; }
 
-# Each check reads a fresh screenshot until it holds, for the repaint after a click to land.
+# Each check tries its condition for up to five seconds, for the repaint after a click or the
+# window manager's answer to land; the conditions on the bars read a fresh screenshot each time.
 check() {
-  local what=$1 condition=$2
-  for _ in $(seq 50); do
-    screenshot
-    if "$condition"; then
-      echo "ok: $what"
-      return 0
-    fi
-    sleep 0.1
-  done
-  echo "FAILED: $what" >&2
-  cat "$work/program.log" >&2
-  exit 1
+  local what=$1
+  shift
+  wait_for -t 5 "$what" "$@"
+  echo "ok: $what"
 }
 
 no_bar_shows() {
   local face x
+  screenshot || return 1
   for face in 1 2 3 4 5 6; do
     for x in 8 100 300 507; do
       [ "$(pixel "$x" "$(row "$face")")" = "$silver" ] || return 1
@@ -72,6 +64,7 @@ no_bar_shows() {
 # One full bar that ends exactly at the chart's right edge; the other five show nothing.
 one_full_bar() {
   local face full=0
+  screenshot || return 1
   for face in 1 2 3 4 5 6; do
     if [ "$(pixel 507 "$(row "$face")")" = "${bar_colors[face - 1]}" ]; then
       [ "$(pixel 508 "$(row "$face")")" != "${bar_colors[face - 1]}" ] || return 1
@@ -87,6 +80,7 @@ one_full_bar() {
 # and shorter than 130.
 six_even_bars() {
   local face
+  screenshot || return 1
   for face in 1 2 3 4 5 6; do
     [ "$(pixel 48 "$(row "$face")")" = "${bar_colors[face - 1]}" ] || return 1
     [ "$(pixel 138 "$(row "$face")")" = "$silver" ] || return 1
@@ -148,63 +142,41 @@ kill -0 "$app"
 
 # The program seeds itself from the time of day: three starts, a thousand rolls each, do not all
 # show the same bars. (Three starts draw the same one of 1000 seeds once in a million.)
-start() {
-  stop "${app:-}"
-  "${program[@]}" 2>"$work/program.log" &
-  app=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name '^Form1$' | head -n 1)
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-}
 starts=()
 for _ in 1 2 3; do
-  start
+  start_program
+  find_window
+  read -r X Y WIDTH HEIGHT < <(client_geometry "$window")
   click 280
   check "a thousand rolls after a start" six_even_bars
   starts+=("$(bar_widths)")
 done
 printf 'bars after each start: %s\n' "${starts[@]}"
 if [ "${starts[0]}" = "${starts[1]}" ] && [ "${starts[1]}" = "${starts[2]}" ]; then
-  echo "FAILED: three starts rolled the same sequence" >&2
-  exit 1
+  fail "three starts rolled the same sequence"
 fi
 echo "ok: each start rolls a sequence of its own"
 
 # Under a window manager the frame is part of the layout's outer size: 549 x 377 at 238, 223.
-stop "$app"
+stop_program
 start_openbox
-"${program[@]}" 2>"$work/program.log" &
-app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
-outer_geometry() {
-  local extents
-  extents=$(frame_extents "$window") || return 1
-  read -r left right top bottom <<<"$extents"
-  read -r x y width height < <(client_geometry "$window")
-  outer="$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
-  [ "$outer" = "238,223 549x377" ]
-}
-check "the outer size includes the frame" outer_geometry
-echo "outer: $outer"
+start_program
+find_window
+designed_outer() { [ "$(outer_geometry "$window")" = "238 223 549 377" ]; }
+check "the outer size includes the frame" designed_outer
+read -r outer_x outer_y outer_width outer_height < <(outer_geometry "$window")
+echo "outer: $outer_x,$outer_y ${outer_width}x$outer_height"
 
 # The window carries the program's icon at the sizes a title bar and a task switcher ask for,
-# and the window manager draws it in the title bar: the icon's red bar shows there.
+# and the window manager draws it in the title bar.
 icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
 echo "window icons: $icons"
 for size in 16 32 48; do
-  [[ "$icons" == *"Icon ($size x $size)"* ]] || { echo "FAILED: no $size-pixel icon" >&2; exit 1; }
+  [[ "$icons" == *"Icon ($size x $size)"* ]] || fail "no $size-pixel icon"
 done
-# The icon's red bar, scaled by the window manager: a pixel of strong red in the title bar, which
-# openbox's theme draws in greys and blues only.
-# ImageMagick's text lists one pixel a line, "x,y: (red,green,blue)  #RRGGBB  ...": the three
-# channels, and nothing of the coordinates, go to awk.
-title_bar_icon() {
-  import -window root -crop "${width}x${top}+${x}+$((y - top))" -depth 8 txt:- |
-    sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\)[,)].*/\1 \2 \3/p' |
-    awk '$1 > 200 && $2 < 60 && $3 < 60 { found = 1 } END { exit !found }'
-}
-import -window root -crop "$((width + left + right))x$((height + top + bottom))+$((x - left))+$((y - top))" \
+import -window root -crop "${outer_width}x$outer_height+$outer_x+$outer_y" \
   "${DICETALLY_SCREENSHOT:-$work/window.png}"
-check "the title bar shows the program's icon" title_bar_icon
+check "the title bar shows the program's icon" title_bar_shows_icon "$window"
 
 # The frame is fitted once: after that the window keeps whatever size the user gives it, a moment
 # later and after a move too.
@@ -216,17 +188,14 @@ client_size() {
 resized() { [ "$(client_size)" = 460x300 ]; }
 holds() {  # a condition that must hold at once, with no retries
   local what=$1 condition=$2
-  if "$condition"; then
-    echo "ok: $what"
-  else
-    echo "FAILED: $what (the window is $(client_size))" >&2
-    exit 1
-  fi
+  "$condition" || fail "$what (the window is $(client_size))"
+  echo "ok: $what"
 }
 xdotool windowsize "$window" 460 300
 check "the window takes a new size" resized
 sleep 1
 holds "the new size holds a moment later" resized
+read -r x _ < <(client_geometry "$window")
 xdotool windowmove "$window" 40 30
 moved() {
   local now _

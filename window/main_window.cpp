@@ -136,9 +136,12 @@ TForm1::TForm1(dice::StartSeedSource startSeed, QWidget* parent)
   setForegroundRole(QPalette::WindowText);
   setAutoFillBackground(true);
   // At its place in the layout, unless that would put part of it off the screen, where a larger
-  // text scale makes the window too big for it.
-  move(dice::PositionWithin({kPosition, kOuterSize}, screen()->availableGeometry()));
-  resize(kOuterSize);
+  // text scale makes the window too big for it. No window manager has framed it yet: until one
+  // does, the client takes the whole outer rectangle, and Qt keeps that place for the frame.
+  const QRect outer =
+      dice::ClientWithin({kPosition, kOuterSize}, {}, dice::ScreenAreaOf(*screen()));
+  move(outer.topLeft());
+  resize(outer.size());
 
   // In creation order: each control is drawn over the ones before it, the bars over the chart.
   Label2 = AddLabel(this, "Label2", {8, 40, 500, 200}, QStringLiteral("Probability"),
@@ -186,15 +189,21 @@ TForm1::TForm1(dice::StartSeedSource startSeed, QWidget* parent)
 }
 
 bool TForm1::event(QEvent* event) {
-  // The layout's size includes the frame, which a window manager reports only some time after
-  // the window is shown, if at all: fit the client to it once it is known.
+  // The layout's place and size include the frame, which a window manager reports only some time
+  // after the window is shown, if at all: once it is known, the framed window is fitted to the
+  // layout's outer rectangle, within the screen. Which event brings it depends on the window
+  // manager: one that does not focus new windows reports it with a move.
   const QEvent::Type type = event->type();
   if (!frameFitted_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
                         type == QEvent::WindowActivate)) {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame != QSize(0, 0)) {
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
+                         outer.right() - client.right(), outer.bottom() - client.bottom());
+    if (!frame.isNull()) {
       frameFitted_ = true;
-      resize(kOuterSize - frame);
+      setGeometry(
+          dice::ClientWithin({kPosition, kOuterSize}, frame, dice::ScreenAreaOf(*screen())));
     }
   }
   return QWidget::event(event);

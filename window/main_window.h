@@ -65,7 +65,7 @@ class TForm1 final : public QWidget {
   dice::Tally tally_;
   // The picture the labels show, once the window has shown one.
   std::optional<dice::Picture> shown_;
-  bool frameFitted_ = false;  // the outer size once the frame is known
+  bool frameFitted_ = false;  // the outer rectangle, once the frame is known
 
   QLabel* Label1;  // the status line
   QLabel* Label2;  // the chart's silver background

@@ -1,17 +1,23 @@
 #include "window/window_font.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace dice {
 
+QStringList WindowsFontFamilies() {
+  return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic")};
+}
+
+// Each the family that its package's font file declares: IPA's, VL Gothic's and Noto CJK's
+// proportional Gothic faces.
+QStringList PackagedFontFamilies() {
+  return {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
+          QStringLiteral("Noto Sans CJK JP")};
+}
+
 QFont WindowFont() {
   QFont font;
-  // The Windows face first, then the families of the fonts the package may bring, one of which
-  // is always installed with it.
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                    QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
-                    QStringLiteral("Noto Sans CJK JP")});
+  font.setFamilies(WindowsFontFamilies() + PackagedFontFamilies());
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(12);
   font.setWeight(QFont::Normal);

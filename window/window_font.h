@@ -1,11 +1,19 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 namespace dice {
 
-// The window's Japanese font, 12 pixels high. Where it is not installed, a face with the same
-// metrics stands in, so that "回" and the full-width "１" always render.
+// The window's Japanese font, 12 pixels high: Windows' own face where it is installed, else one
+// of the faces of the packaged fonts, each a proportional Gothic like it, so that "回" and the
+// full-width "１" always render.
 QFont WindowFont();
+
+// The families WindowFont() asks for, in order: first the faces that Windows ships, then those
+// of the Debian font packages that the program's package depends on, one of which is always
+// installed with it.
+QStringList WindowsFontFamilies();
+QStringList PackagedFontFamilies();
 
 }  // namespace dice

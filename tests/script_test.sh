@@ -1,0 +1,239 @@
+#!/usr/bin/env bash
+# Runs script/bootstrap in each of its modes, script/run and script/package on fake Debian
+# machines that have nothing but Debian's essential and required packages. Their package tools,
+# id, sudo and CMake are the fakes in tests/fake_debian, which keep the machine's packages in a
+# file and log what they are asked to do. Checks what each script installs, and that it then
+# does its job.
+set -euo pipefail
+program=$1       # the program as the build makes it, relative to the build folder
+cpack_config=$2  # a build's CPackConfig.cmake, whose Depends line names the Japanese fonts
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(dirname "$here")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+machine='' situation=''
+fail() {
+  echo "FAILED: $situation: $*" >&2
+  if [ -n "$machine" ]; then
+    sed 's/^/  machine log: /' "$machine/state/log" >&2
+    sed 's/^/  output: /' "$machine/output" >&2
+  fi
+  exit 1
+}
+
+situation() {
+  situation=$1
+  echo "== $situation"
+}
+
+# What building and running need, as the project's CMakeLists and the window have it: a C++
+# compiler, CMake and make, Qt Widgets with OpenGL's headers, and one of the Japanese fonts of
+# the package's Depends line.
+build_needs=(g++ cmake make qt6-base-dev libgl-dev)
+mapfile -t fonts < <(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p' "$cpack_config" |
+  sed 's/ | /\n/g')
+[ ${#fonts[@]} -gt 0 ] || fail "no Japanese fonts in $cpack_config"
+# What making and checking the package needs on top: dpkg-shlibdeps, the validators, lintian,
+# hardening-check, xmllint, and an X server and xdotool to launch it from its menu entry.
+package_needs=(dpkg-dev desktop-file-utils appstream lintian devscripts libxml2-utils xvfb xdotool)
+# The tests' toolchain, which neither running nor packaging needs: GoogleTest, the emulator,
+# Google Benchmark, valgrind and the static checkers.
+toolchain=(libgtest-dev qemu-user libbenchmark-dev valgrind clang-tidy cppcheck)
+# What a Raspberry Pi's package needs on top: the cross compilers, and Qt with OpenGL's headers
+# of each Pi architecture; and what its tests need: GoogleTest and Qt's Wayland plugin of each.
+pi_architectures=(arm64 armhf)
+pi_needs=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qt6-base-dev:arm64 libgl-dev:arm64
+  qt6-base-dev:armhf libgl-dev:armhf)
+pi_toolchain=(libgtest-dev:arm64 qt6-wayland:arm64 libgtest-dev:armhf qt6-wayland:armhf)
+
+# The commands of Debian's essential and required packages, by name or through an alternative
+# (awk is mawk): what every Debian machine has.
+base=$work/base
+mkdir "$base"
+dpkg-query -W -f='${binary:Package} ${db:Status-Status} ${Essential} ${Priority}\n' |
+  awk '$2 == "installed" && ($3 == "yes" || $4 == "required") { print $1 }' |
+  xargs dpkg-query -L | grep -E '^(/usr)?/s?bin/[^/]+$' | xargs readlink -f | sort -u \
+  >"$work/essential"
+commands=(/usr/bin/* /usr/sbin/* /bin/* /sbin/*)
+paste <(printf '%s\n' "${commands[@]}") <(readlink -f "${commands[@]}") |
+  awk -F '\t' 'NR == FNR { essential[$0] = 1; next } $2 in essential { print $1 }' \
+    "$work/essential" - | xargs ln -sf -t "$base"
+
+# A fresh machine, $machine, whose user has id $1 and may use sudo if $2 is "sudo": no package
+# installed, no package lists, and a copy of the scripts in $machine/tree.
+new_machine() {
+  machine=$work/machine$((${machines:-0} + 1))
+  machines=$((${machines:-0} + 1))
+  mkdir -p "$machine/state" "$machine/bin" "$machine/tree/script" "$machine/home"
+  cp "$here"/fake_debian/* "$machine/bin/"
+  [ "$2" = sudo ] || rm "$machine/bin/sudo"
+  echo "$1" >"$machine/state/uid"
+  echo "$program" >"$machine/state/program"
+  : >"$machine/state/packages"
+  : >"$machine/state/log"
+  : >"$machine/output"
+  cp "$source_dir"/script/{bootstrap,run,package} "$machine/tree/script/"
+  cp "$source_dir/CMakePresets.json" "$machine/tree/"
+}
+
+# Runs a command in the machine's copy of the project, as a fresh login would, its output in
+# $machine/output; the command's status is the function's.
+on_machine() {
+  (cd "$machine/tree" && env -i HOME="$machine/home" PATH="$machine/bin:$base" LANG=C.UTF-8 "$@") \
+    >"$machine/output" 2>&1
+}
+
+# The packages that apt-get was asked to install, one a line, in $machine/installed; and the
+# number of apt-get calls.
+list_installed() {
+  sed -n 's/^apt-get install as [0-9]* with DEBIAN_FRONTEND=[^:]*: //p' "$machine/state/log" |
+    tr ' ' '\n' | sort -u >"$machine/installed"
+}
+apt_calls() { grep -c '^apt-get ' "$machine/state/log" || true; }
+
+# $1 (a script's name) installed every package after it.
+installs_all() {
+  local what=$1 package
+  shift
+  list_installed
+  for package in "$@"; do
+    grep -qxF "$package" "$machine/installed" || fail "$what does not install $package"
+  done
+}
+# $1 installed none of the packages after it.
+installs_none() {
+  local what=$1 package
+  shift
+  list_installed
+  for package in "$@"; do
+    ! grep -qxF "$package" "$machine/installed" || fail "$what installs $package, which it does not need"
+  done
+}
+installs_a_font() {
+  list_installed
+  grep -qxF "${fonts[@]/#/-e}" "$machine/installed" ||
+    fail "$1 installs no Japanese font of ${fonts[*]}"
+}
+# Every install ran as root, after an update, and asked no question.
+installed_as_root_without_questions() {
+  grep -q '^apt-get update as 0$' "$machine/state/log" || fail "$1 did not update the package lists as root"
+  if grep '^apt-get install' "$machine/state/log" | grep -v ' as 0 with DEBIAN_FRONTEND=noninteractive: '; then
+    fail "$1 installed other than as root without questions"
+  fi
+}
+# The Pi architectures were added, as root, before the package lists were read.
+added_pi_architectures() {
+  local architecture update added
+  update=$(grep -n -m 1 '^apt-get update as 0$' "$machine/state/log" | cut -d: -f1)
+  for architecture in "${pi_architectures[@]}"; do
+    added=$(grep -n -m 1 -x "dpkg --add-architecture $architecture as 0" "$machine/state/log" |
+      cut -d: -f1)
+    [ -n "$added" ] && [ "$added" -lt "${update:-0}" ] ||
+      fail "$1 did not add the architecture $architecture before reading the package lists"
+  done
+}
+# Run again, the script installs nothing.
+quiet_once_installed() {
+  local calls
+  calls=$(apt_calls)
+  on_machine "$@" || fail "$* again"
+  [ "$(apt_calls)" = "$calls" ] || fail "$* calls apt-get again with everything installed"
+}
+
+situation "bootstrap --run on a fresh machine, as root"
+new_machine 0 no-sudo
+on_machine script/bootstrap --run || fail "bootstrap --run"
+installed_as_root_without_questions "bootstrap --run"
+installs_all "bootstrap --run" "${build_needs[@]}"
+installs_a_font "bootstrap --run"
+installs_none "bootstrap --run" "${toolchain[@]}" dpkg-dev lintian appstream
+quiet_once_installed script/bootstrap --run
+
+situation "bootstrap --run where the font was removed but for its configuration files"
+list_installed
+font=$(grep -xF "${fonts[@]/#/-e}" "$machine/installed" | head -n 1)
+sed -i "s/^$font amd64 installed$/$font amd64 config-files/" "$machine/state/packages"
+: >"$machine/state/log"
+on_machine script/bootstrap --run || fail "bootstrap --run"
+list_installed
+[ "$(cat "$machine/installed")" = "$font" ] || fail "bootstrap --run does not install $font alone"
+
+situation "bootstrap --run on a fresh machine, as a user with sudo"
+new_machine 1000 sudo
+on_machine script/bootstrap --run || fail "bootstrap --run"
+installed_as_root_without_questions "bootstrap --run through sudo"
+installs_all "bootstrap --run through sudo" "${build_needs[@]}"
+
+situation "bootstrap --run on a fresh machine, as a user without sudo"
+new_machine 1000 no-sudo
+! on_machine script/bootstrap --run || fail "bootstrap --run without root succeeded"
+[ "$(apt_calls)" = 0 ] || fail "bootstrap --run without root called apt-get"
+for package in "${build_needs[@]}"; do
+  grep 'apt-get install ' "$machine/output" | tr ' ' '\n' | grep -qxF "$package" ||
+    fail "bootstrap --run does not tell to install $package"
+done
+
+situation "bootstrap --package on a fresh machine, as root"
+new_machine 0 no-sudo
+on_machine script/bootstrap --package || fail "bootstrap --package"
+installed_as_root_without_questions "bootstrap --package"
+installs_all "bootstrap --package" "${build_needs[@]}" "${package_needs[@]}"
+installs_a_font "bootstrap --package"
+installs_none "bootstrap --package" "${toolchain[@]}"
+quiet_once_installed script/bootstrap --package
+
+situation "bootstrap, for everything, on a fresh machine, as root"
+new_machine 0 no-sudo
+on_machine script/bootstrap || fail "bootstrap"
+installed_as_root_without_questions "bootstrap"
+installs_all "bootstrap" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}" \
+  "${pi_needs[@]}" "${pi_toolchain[@]}"
+installs_a_font "bootstrap"
+added_pi_architectures "bootstrap"
+quiet_once_installed script/bootstrap
+
+situation "every mode where the libraries are installed for a second architecture too"
+awk '$1 ~ /^lib/ { print $1, "arm64", $3 } { print }' "$machine/state/packages" >"$work/packages"
+mv "$work/packages" "$machine/state/packages"
+echo arm64 >"$machine/state/foreign_architectures"
+for mode in --run --package ''; do
+  quiet_once_installed script/bootstrap $mode
+done
+
+situation "bootstrap with a mode it does not know"
+new_machine 0 no-sudo
+! on_machine script/bootstrap --tests || fail "bootstrap --tests succeeded"
+[ "$(apt_calls)" = 0 ] || fail "bootstrap --tests called apt-get"
+
+situation "script/run on a fresh machine, as root"
+new_machine 0 no-sudo
+on_machine script/run || fail "script/run"
+installs_all "script/run" "${build_needs[@]}"
+installs_a_font "script/run"
+installs_none "script/run" "${toolchain[@]}" dpkg-dev lintian appstream
+made=$(sed -n 's/^cmake built default: //p' "$machine/state/log")
+[ -n "$made" ] || fail "script/run did not build the default preset"
+[ "$(tail -n 1 "$machine/state/log")" = "program started: $made " ] ||
+  fail "script/run did not end by starting $made, which its build made"
+
+situation "script/package on a fresh machine, as root"
+new_machine 0 no-sudo
+on_machine script/package || fail "script/package"
+installs_all "script/package" "${build_needs[@]}" "${package_needs[@]}"
+installs_none "script/package" "${toolchain[@]}"
+packed=$(sed -n 's/^cpack packed //p' "$machine/state/log")
+[ -n "$packed" ] || fail "script/package did not pack the package"
+[ "$(tail -n 1 "$machine/output")" = "$packed" ] || fail "script/package does not end by naming $packed"
+
+situation "script/package for a Raspberry Pi on a fresh machine, as root"
+new_machine 0 no-sudo
+on_machine script/package arm64 || fail "script/package arm64"
+installs_all "script/package arm64" "${build_needs[@]}" "${package_needs[@]}" "${pi_needs[@]}"
+installs_none "script/package arm64" "${toolchain[@]}" "${pi_toolchain[@]}"
+added_pi_architectures "script/package arm64"
+grep -q '^cmake built package-arm64: ' "$machine/state/log" ||
+  fail "script/package arm64 did not build the package-arm64 preset"
+quiet_once_installed script/bootstrap --pi
+
+echo "scripts: ok"
