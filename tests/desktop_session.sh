@@ -96,9 +96,12 @@ shown_window() {
 }
 no_window() { ! xdotool search --onlyvisible --name '^Form1$'; }
 
-# An X server with one screen of $1 pixels (800x600 unless given).
+# An X server with one screen of $1 pixels (800x600 unless given). It does not reset when its last
+# client goes: a program started while it resets, after the one before has ended, may find no
+# server to connect to.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp -noreset 3>"$work/display" \
+    2>"$work/xvfb.log" &
   pids+=($!)
   wait_for "the X server comes up" test -s "$work/display"
   DISPLAY=":$(cat "$work/display")"
