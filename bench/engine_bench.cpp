@@ -34,7 +34,7 @@ bool LoadAndCheck(benchmark::State& state, Engine& engine) {
     return false;
   }
   Engine copy = engine;
-  for (int i = 0; i < 3 * MersenneTwister::kStateSize; ++i) {
+  for (std::size_t i = 0; i < 3 * kStateSize; ++i) {
     if (generator.NextRandom() != static_cast<std::uint32_t>(copy())) {
       state.SkipWithError("the engine draws other words");
       return false;

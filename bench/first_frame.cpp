@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "window/program_icon.h"
 #include "window/window_font.h"
 
 namespace dice::bench {
@@ -38,6 +39,8 @@ void ShowFirstFrame(QWidget& window) {
 std::unique_ptr<QWidget> MakeBareWindow() {
   auto window = std::make_unique<QWidget>();
   window->setWindowTitle(QStringLiteral("Form1"));
+  // The same icon, set as any Qt program sets one, from the same PNGs.
+  window->setWindowIcon(ProgramIcon());
   // The same font as ours: Qt looks its families up in turn until one is installed.
   window->setFont(WindowFont());
   window->setGeometry(238, 223, 549, 377);
@@ -66,6 +69,9 @@ QString DifferenceFrom(const QWidget& window, const QWidget& bare) {
   if (window.windowTitle() != bare.windowTitle()) {
     return QStringLiteral("title \"%1\" against \"%2\"")
         .arg(window.windowTitle(), bare.windowTitle());
+  }
+  if (window.windowIcon().availableSizes() != bare.windowIcon().availableSizes()) {
+    return QStringLiteral("icon's sizes");
   }
   // The controls a user sees. Ours also holds a hidden widget that speaks to screen readers,
   // which the plain window has no counterpart for: its cost is ours.

@@ -9,13 +9,14 @@ namespace dice::bench {
 void ShowFirstFrame(QWidget& window);
 
 // What the window would cost without anything of ours: a plain top-level widget with the same
-// title and font and the same 13 child widgets (8 labels, 5 buttons) at the same places, with
-// the same captions and the buttons' Return-and-Enter flag.
+// title, icon and font and the same 13 child widgets (8 labels, 5 buttons) at the same places,
+// with the same captions and the buttons' Return-and-Enter flag.
 std::unique_ptr<QWidget> MakeBareWindow();
 
 // The first way in which `bare` would make Qt do other work than `window` does: in the font
-// (families included), the title, or any child's kind, caption, geometry or flag, in creation
-// order. Empty when there is none, as there must be for the two to measure only our own code.
+// (families included), the title, the icon's sizes, or any child's kind, caption, geometry or flag,
+// in creation order. Empty when there is none, as there must be for the two to measure only our own
+// code.
 QString DifferenceFrom(const QWidget& window, const QWidget& bare);
 
 // A top-level widget of the same size and nothing in it: what any Qt window costs.

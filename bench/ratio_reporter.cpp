@@ -4,24 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/ratio_row.h"
+
 namespace dice::bench {
-
-namespace {
-
-std::string Describe(const std::optional<RatioReporter::Target>& target) {
-  if (!target) {
-    return "";
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%s %.2f", target->atLeast ? ">=" : "<=", target->value);
-  return text;
-}
-
-bool Meets(double value, const std::optional<RatioReporter::Target>& target) {
-  return !target || (target->atLeast ? value >= target->value : value <= target->value);
-}
-
-}  // namespace
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   std::vector<Run> shown;
@@ -60,11 +45,10 @@ void RatioReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::printf("\n");
   for (const auto& [name, value] : machine_) {
-    std::printf("%s: %s\n", name.c_str(), value.c_str());
+    std::printf("- %s: %s\n", name.c_str(), value.c_str());
   }
-  std::printf(
-      "\n| measure | ratio (median) | lowest .. highest repetition | target | |\n"
-      "|---|---|---|---|---|\n");
+  std::printf("\n");
+  PrintRatioTableHeader();
   for (const Ratio& r : ratios_) {
     const auto numerator = measured_.find(r.numerator);
     const auto denominator = measured_.find(r.denominator);
@@ -73,9 +57,7 @@ void RatioReporter::Finalize() {
         (!byCounter && (denominator == measured_.end() || !denominator->second.median))) {
       const std::string error =
           numerator == measured_.end() ? std::string() : numerator->second.error;
-      std::printf("| %s | not run%s%s | | %s | %s |\n", r.measure.c_str(),
-                  error.empty() ? "" : ": ", error.c_str(), Describe(r.median).c_str(),
-                  error.empty() ? "" : "MISSED");
+      PrintNotRunRow(r.measure, error, r.median);
       continue;
     }
     const auto valueOf = [&r](const Run& top, const Run* bottom) {
@@ -99,13 +81,7 @@ void RatioReporter::Finalize() {
       lowest = std::min(lowest, value);
       highest = std::max(highest, value);
     }
-    const bool met = Meets(median, r.median) && Meets(lowest, r.lowest);
-    std::string target = Describe(r.median);
-    if (r.lowest) {
-      target += ", lowest " + Describe(r.lowest);
-    }
-    std::printf("| %s | %.2f | %.2f .. %.2f | %s | %s |\n", r.measure.c_str(), median, lowest,
-                highest, target.c_str(), !r.median && !r.lowest ? "" : (met ? "met" : "MISSED"));
+    PrintRatioRow(r.measure, median, lowest, highest, r.median, r.lowest);
   }
   std::fflush(stdout);
 }

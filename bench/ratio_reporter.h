@@ -8,19 +8,18 @@
 #include <utility>
 #include <vector>
 
+#include "bench/ratio_row.h"
+
 namespace dice::bench {
 
 // The console output of the aggregates, and after it a table of each measured ratio against its
 // target: one benchmark's time over another's, both from this one run, or a counter of one
 // benchmark. Each ratio is taken from the medians of the repetitions; its spread is the lowest
 // and the highest ratio of repetitions with the same index. The machine they were measured on is
-// named above the table.
+// named above the table, in a list. Both are Markdown, to paste as they are.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
-  struct Target {
-    double value;
-    bool atLeast;  // the ratio must be at least `value`, else at most
-  };
+  using Target = bench::Target;
   struct Ratio {
     std::string measure;
     std::string numerator;    // a benchmark's name
@@ -32,8 +31,9 @@ class RatioReporter final : public benchmark::ConsoleReporter {
 
   using Machine = std::vector<std::pair<std::string, std::string>>;  // names and values
 
+  // Without colours, so that the output pastes as it is.
   RatioReporter(std::vector<Ratio> ratios, Machine machine)
-      : ratios_(std::move(ratios)), machine_(std::move(machine)) {}
+      : ConsoleReporter(OO_Tabular), ratios_(std::move(ratios)), machine_(std::move(machine)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override;
   void Finalize() override;

@@ -17,6 +17,7 @@
 #include "test_support/test_program.h"
 #include "window/display.h"
 #include "window/main_window.h"
+#include "window/window_texts.h"
 
 namespace dice::bench {
 namespace {
@@ -34,10 +35,11 @@ void Click1000(benchmark::State& state) {
 BENCHMARK(Click1000)->Unit(benchmark::kMicrosecond);
 
 // The obvious design instead: after every roll the display's picture is written into the Qt
-// labels themselves, in full, with the descriptions and tooltips the window gives them.
+// labels themselves, in full, with the names, descriptions and tooltips the window gives them.
 class LabelsPerRoll final : public DisplayOperations {
  public:
-  explicit LabelsPerRoll(const TestProgram& program) : status_(program.Label(1)) {
+  explicit LabelsPerRoll(const TestProgram& program)
+      : status_(program.Label(1)), chart_(program.Label(2)) {
     for (int face = 1; face <= kFaces; ++face) {
       bars_[static_cast<std::size_t>(face - 1)] = program.Bar(face);
     }
@@ -66,14 +68,19 @@ class LabelsPerRoll final : public DisplayOperations {
       if (shown.percent) {
         bar->setText(Latin1(PercentText(*shown.percent)));
       }
-      const QString description = Latin1(BarDescription(picture, face).view());
-      bar->setAccessibleDescription(description);
-      bar->setToolTip(description);
+      const QString share = texts_.BarShare(picture, face);
+      names_[static_cast<std::size_t>(face - 1)] = texts_.BarName(face, share);
+      bar->setAccessibleName(names_[static_cast<std::size_t>(face - 1)]);
+      bar->setToolTip(share);
     }
+    chart_->setToolTip(texts_.ChartDescription(picture, names_));
   }
 
+  WindowTexts texts_;
+  std::array<QString, kFaces> names_;
   TallyDisplay display_;
   QLabel* status_;
+  QLabel* chart_;
   std::array<QLabel*, kFaces> bars_{};
 };
 

@@ -20,13 +20,12 @@ namespace dice {
 // words; a test hands in each in turn.
 class MersenneTwister {
  public:
-  static constexpr int kStateSize = static_cast<int>(detail::kStateWords);  // N
   static constexpr std::uint32_t kDefaultSeed = 5489U;
 
   // MTIndex of a state whose words are all handed out: the next draw twists first.
-  static constexpr int kUsedUp = kStateSize;
+  static constexpr std::size_t kUsedUp = kStateSize;
   // MTIndex of a generator that was never seeded.
-  static constexpr int kNeverSeeded = kStateSize + 1;
+  static constexpr std::size_t kNeverSeeded = kStateSize + 1;
 
   MersenneTwister() = default;
   // Runs every block through `operations`, which outlive it (those of twist.h live as long as
@@ -39,14 +38,14 @@ class MersenneTwister {
   // The next word of the sequence. Every 624th draw twists the whole state and tempers the new
   // block at once, so that the others only read a word: O(1) amortised over 624 draws.
   std::uint32_t NextRandom() {
-    if (MTIndex >= detail::kStateWords) [[unlikely]] {
+    if (MTIndex >= kUsedUp) [[unlikely]] {
       Refill();
     }
     return tempered_[MTIndex++];
   }
 
   const std::array<std::uint32_t, kStateSize>& State() const { return MTState; }
-  int Index() const { return static_cast<int>(MTIndex); }
+  std::size_t Index() const { return MTIndex; }
   const detail::BlockOperations& Operations() const { return *operations_; }
 
  private:

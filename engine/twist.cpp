@@ -19,7 +19,7 @@ constexpr std::uint32_t kTwistXor = 0x9908B0DFU;
 // The tempering masks, b and c in the published algorithm.
 constexpr std::uint32_t kTemperB = 0x9D2C5680U;
 constexpr std::uint32_t kTemperC = 0xEFC60000U;
-constexpr std::size_t kDistance = kStateWords - kShift;  // 227
+constexpr std::size_t kDistance = kStateSize - kShift;  // 227
 
 // One word of the twist: the top bit of `word` joined to the low 31 bits of `next`, shifted and
 // conditionally XORed, folded into `far`, the word kShift places on (modulo the state size).
@@ -45,14 +45,14 @@ void TwistPlain(StateBlock state) {
     x[i] = Twisted(x[i], x[i + 1], x[i + kShift]);
   }
   // From here on the far word is one this pass has already rewritten.
-  for (std::size_t i = kDistance; i < kStateWords - 1; ++i) {
+  for (std::size_t i = kDistance; i < kStateSize - 1; ++i) {
     x[i] = Twisted(x[i], x[i + 1], x[i - kDistance]);
   }
-  x[kStateWords - 1] = Twisted(x[kStateWords - 1], x[0], x[kShift - 1]);
+  x[kStateSize - 1] = Twisted(x[kStateSize - 1], x[0], x[kShift - 1]);
 }
 
 void TemperPlain(ConstStateBlock state, StateBlock words) {
-  for (std::size_t i = 0; i < kStateWords; ++i) {
+  for (std::size_t i = 0; i < kStateSize; ++i) {
     words[i] = Tempered(state[i]);
   }
 }
@@ -92,16 +92,16 @@ void TwistSse2(StateBlock state) {
   for (; i < kDistance; ++i) {
     x[i] = Twisted(x[i], x[i + 1], x[i + kShift]);
   }
-  static_assert((kStateWords - 1 - kDistance) % 4 == 0, "the second loop is whole groups");
-  for (; i < kStateWords - 1; i += 4) {
+  static_assert((kStateSize - 1 - kDistance) % 4 == 0, "the second loop is whole groups");
+  for (; i < kStateSize - 1; i += 4) {
     Store(x + i, TwistedFour(Load(x + i), Load(x + i + 1), Load(x + i - kDistance)));
   }
-  x[kStateWords - 1] = Twisted(x[kStateWords - 1], x[0], x[kShift - 1]);
+  x[kStateSize - 1] = Twisted(x[kStateSize - 1], x[0], x[kShift - 1]);
 }
 
 void TemperSse2(ConstStateBlock state, StateBlock words) {
-  static_assert(kStateWords % 4 == 0);
-  for (std::size_t i = 0; i < kStateWords; i += 4) {
+  static_assert(kStateSize % 4 == 0);
+  for (std::size_t i = 0; i < kStateSize; i += 4) {
     __m128i y = Load(state.data() + i);
     y = _mm_xor_si128(y, _mm_srli_epi32(y, 11));
     y = _mm_xor_si128(y, _mm_and_si128(_mm_slli_epi32(y, 7), Splat(kTemperB)));
@@ -149,19 +149,19 @@ namespace {
   for (; i < kDistance; ++i) {
     x[i] = Twisted(x[i], x[i + 1], x[i + kShift]);
   }
-  constexpr std::size_t kSecondGroupsEnd = kDistance + (kStateWords - 1 - kDistance) / 8 * 8;
+  constexpr std::size_t kSecondGroupsEnd = kDistance + (kStateSize - 1 - kDistance) / 8 * 8;
   for (; i < kSecondGroupsEnd; i += 8) {
     Store8(x + i, TwistedEight(Load8(x + i), Load8(x + i + 1), Load8(x + i - kDistance)));
   }
-  for (; i < kStateWords - 1; ++i) {
+  for (; i < kStateSize - 1; ++i) {
     x[i] = Twisted(x[i], x[i + 1], x[i - kDistance]);
   }
-  x[kStateWords - 1] = Twisted(x[kStateWords - 1], x[0], x[kShift - 1]);
+  x[kStateSize - 1] = Twisted(x[kStateSize - 1], x[0], x[kShift - 1]);
 }
 
 [[gnu::target("avx2")]] void TemperAvx2(ConstStateBlock state, StateBlock words) {
-  static_assert(kStateWords % 8 == 0);
-  for (std::size_t i = 0; i < kStateWords; i += 8) {
+  static_assert(kStateSize % 8 == 0);
+  for (std::size_t i = 0; i < kStateSize; i += 8) {
     __m256i y = Load8(state.data() + i);
     y = _mm256_xor_si256(y, _mm256_srli_epi32(y, 11));
     y = _mm256_xor_si256(y, _mm256_and_si256(_mm256_slli_epi32(y, 7), Splat8(kTemperB)));

@@ -10,13 +10,19 @@
 // reference; in SSE2, which every x86-64 CPU has; and on x86-64 in AVX2, for the CPUs that have
 // it. A generator uses the fastest the CPU runs, chosen from the CPU's features alone, or the
 // ones it is handed. All give the same words.
+namespace dice {
+
+// N: the words of MT19937's state, which a generator's index counts in.
+inline constexpr std::size_t kStateSize = 624;
+
+}  // namespace dice
+
 namespace dice::detail {
 
-inline constexpr std::size_t kStateWords = 624;  // N
-inline constexpr std::size_t kShift = 397;       // M
+inline constexpr std::size_t kShift = 397;  // M
 
-using StateBlock = std::span<std::uint32_t, kStateWords>;
-using ConstStateBlock = std::span<const std::uint32_t, kStateWords>;
+using StateBlock = std::span<std::uint32_t, kStateSize>;
+using ConstStateBlock = std::span<const std::uint32_t, kStateSize>;
 
 // Rewrites `state` in place, in ascending order, as the published algorithm does.
 void TwistPlain(StateBlock state);

@@ -17,7 +17,7 @@ namespace dice {
 // twist and tempering then serve as an independent oracle for ours. Returns false if the engine
 // did not take the state.
 template <typename Engine>
-bool LoadState(std::span<const std::uint32_t, detail::kStateWords> state, int index,
+bool LoadState(std::span<const std::uint32_t, kStateSize> state, std::size_t index,
                Engine& engine) {
   std::stringstream text;
   for (const auto word : state) {
@@ -43,7 +43,7 @@ bool LoadState(const MersenneTwister& generator, Engine& engine) {
 // the next one's. Neither the seeding nor the twist and tempering of our generator enter it.
 template <typename Engine>
 bool LoadSeededState(std::uint32_t seed, Engine& engine) {
-  std::array<std::uint32_t, detail::kStateWords> state{};
+  std::array<std::uint32_t, kStateSize> state{};
   std::uint32_t x = seed;
   for (std::uint32_t& word : state) {
     word = x & 0xFFFF0000U;
@@ -51,7 +51,7 @@ bool LoadSeededState(std::uint32_t seed, Engine& engine) {
     word |= (x & 0xFFFF0000U) >> 16;
     x = x * 69069U + 1U;
   }
-  return LoadState(std::span(state), static_cast<int>(detail::kStateWords), engine);
+  return LoadState(std::span(state), kStateSize, engine);
 }
 
 }  // namespace dice

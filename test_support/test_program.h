@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <cstdint>
@@ -13,9 +14,13 @@ inline dice::StartSeedSource FixedStartSeed(std::uint32_t seed) {
   return [seed] { return seed; };
 }
 
-// The program's window with a fixed start-up seed, and its controls by name.
+// The program's window with a fixed start-up seed, and its controls by name. Its words are in
+// English unless a test chooses another language, whatever the language of the desktop that runs
+// the tests.
 struct TestProgram {
-  explicit TestProgram(std::uint32_t startSeed) : form(FixedStartSeed(startSeed)) {}
+  explicit TestProgram(std::uint32_t startSeed,
+                       const QLocale& language = QLocale(QLocale::English, QLocale::UnitedStates))
+      : form(FixedStartSeed(startSeed), language) {}
 
   QLabel* Label(int number) const {
     return form.findChild<QLabel*>(QStringLiteral("Label%1").arg(number));

@@ -5,8 +5,8 @@ buttons, presses buttons through their AT-SPI action, and checks what the window
 Run by atspi_window_test.sh and wayland_window_test.sh, which start the display, the session
 bus, the accessibility registry and the program; with --screenshot COMMAND it also runs COMMAND
 with a file name before and after the presses, for the caller to look at the pictures. With
---hover (in X, where xdotool moves the mouse) it also rests the mouse on the chart and reads the
-tooltip that appears.
+--hover (in X, where xdotool moves the mouse) it also rests the mouse on the chart, reads the
+tooltip that appears, and moves straight on to click "1000回", which the tooltip must not catch.
 """
 import argparse
 import re
@@ -69,16 +69,21 @@ def find_window(timeout):
 
 
 class Window:
-    def __init__(self, frame):
+    def __init__(self, frame, bar_name="Face {}: "):
+        """The window's controls, found in `frame`; a bar by its name, which is `bar_name` with
+        its face, then its description."""
         self.frame = frame
+        self.bar_name = bar_name
         nodes = list(descendants(frame))
         labels = [n for n in nodes if n.get_role() == Atspi.Role.LABEL]
         buttons = {n.get_name(): n for n in nodes if n.get_role() == Atspi.Role.PUSH_BUTTON}
+        # Each bar by its name, which says its face and what it shows.
         self.bars = {}
         for face in range(1, 7):
-            named = [n for n in labels if n.get_name() == f"Face {face}"]
+            start = bar_name.format(face)
+            named = [n for n in labels if (n.get_name() or "").startswith(start)]
             if len(named) != 1:
-                fail(f"{len(named)} labels are named Face {face}")
+                fail(f'{len(named)} labels are named "{start}..."')
             self.bars[face] = named[0]
         statuses = [n for n in labels if STATUS.match(n.get_name() or "")]
         if len(statuses) != 1:
@@ -105,11 +110,16 @@ class Window:
         return self.status.get_name()
 
     def bar(self, face):
+        """The share bar `face` tells in words, and its width. Its name is its face and the
+        same words, which is what a screen reader reads."""
         node = self.bars[face]
         # Screen coordinates: Qt 6.4 reports the size wrong in window coordinates, adding the
         # window's position to it.
         width = node.get_extents(Atspi.CoordType.SCREEN).width
-        return node.get_description(), width
+        description = node.get_description()
+        if node.get_name() != self.bar_name.format(face) + description:
+            fail(f'bar {face} is named "{node.get_name()}" and described as "{description}"')
+        return description, width
 
 
 def check_counts(window, total):
@@ -148,30 +158,44 @@ def check_counts(window, total):
           + ", ".join(f"{window.bar(f)[0]} ({window.bar(f)[1]} px)" for f in range(1, 7)))
 
 
+def shown_tooltip(window):
+    """The name of the tooltip the program shows now, or None."""
+    application = window.frame.get_parent()
+    for i in range(application.get_child_count()):
+        node = application.get_child_at_index(i)
+        if node is not None and node.get_role() == Atspi.Role.TOOL_TIP:
+            return node.get_name()
+    return None
+
+
 def hover_chart(window, total):
-    """Rests the mouse on the chart below the bars: its tooltip must list every face's count and
-    share, as the bars' descriptions give them, and the total."""
+    """Rests the mouse on the chart's lowest row, just above "1000回": its tooltip must list every
+    face's count and share, as the bars' descriptions give them, and the total. Then the mouse
+    goes straight on to "1000回" and clicks at once: the tooltip must be in nobody's way, so the
+    click rolls a thousand more."""
     # Qt shows tooltips in the active window only; with no window manager, focus makes it so.
     subprocess.run(["xdotool", "search", "--sync", "--name", "^Form1$", "windowfocus", "--sync"],
                    check=True)
     extents = window.chart.get_extents(Atspi.CoordType.SCREEN)
-    subprocess.run(["xdotool", "mousemove", str(extents.x + 300), str(extents.y + 190)],
-                   check=True)
+    subprocess.run(["xdotool", "mousemove", str(extents.x + 300),
+                    str(extents.y + extents.height - 1)], check=True)
     expected = "\n".join([f"Face {f}: {window.bar(f)[0]}" for f in range(1, 7)]
                          + [f"Total: {total} rolls"])
-    application = window.frame.get_parent()
     shown = []
     end = time.monotonic() + 10
-    while time.monotonic() < end:
-        for i in range(application.get_child_count()):
-            node = application.get_child_at_index(i)
-            if node is not None and node.get_role() == Atspi.Role.TOOL_TIP:
-                shown.append(node.get_name())
-                if node.get_name() == expected:
-                    print("ok: the chart's tooltip: " + expected.replace("\n", " | "))
-                    return
+    while shown_tooltip(window) != expected:
+        if time.monotonic() > end:
+            fail(f"hovering the chart showed the tooltips {shown}, not {expected!r}")
+        shown.append(shown_tooltip(window))
         pump(0.1)
-    fail(f"hovering the chart showed the tooltips {shown}, not {expected!r}")
+    print("ok: the chart's tooltip: " + expected.replace("\n", " | "))
+
+    button = window.buttons["1000回"].get_extents(Atspi.CoordType.SCREEN)
+    subprocess.run(["xdotool", "mousemove", str(button.x + button.width // 2),
+                    str(button.y + button.height // 2), "click", "1"], check=True)
+    pump(1.0)
+    check_counts(window, total + 1000)
+    print('ok: a click on "1000回" straight from the chart\'s tooltip counts')
 
 
 def main():

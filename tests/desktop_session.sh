@@ -96,9 +96,8 @@ shown_window() {
 }
 no_window() { ! xdotool search --onlyvisible --name '^Form1$'; }
 
-# An X server with one screen of $1 pixels (800x600 unless given). It does not reset when its last
-# client goes: a program started while it resets, after the one before has ended, may find no
-# server to connect to.
+# An X server with one screen of $1 pixels (800x600 unless given). It keeps running as it is when
+# its last client leaves, where an X server would reset and, for a moment, refuse the next.
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp -noreset 3>"$work/display" \
     2>"$work/xvfb.log" &
@@ -133,9 +132,10 @@ outer_geometry() {
   echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
 
-# Whether the window manager draws the program's icon in the title bar of X window $1: the
-# icon's red bar, scaled to the title bar, shows as a pixel of strong red there, which openbox's
-# theme draws in greys and blues only.
+# Whether the window manager draws the program's icon in the title bar of X window $1, in its
+# real colours: the icon's red, yellow, green and purple bars, scaled to the title bar, each show
+# as pixels of that strong colour there, which openbox's theme draws in greys and blues only, and
+# a pale or discoloured icon loses.
 # ImageMagick's text lists one pixel a line, "x,y: (red,green,blue)  #RRGGBB  ...": the three
 # channels, and nothing of the coordinates, go to awk.
 title_bar_shows_icon() {
@@ -144,7 +144,11 @@ title_bar_shows_icon() {
   read -r x y width height < <(client_geometry "$1")
   import -window root -crop "${width}x${top}+${x}+$((y - top))" -depth 8 txt:- |
     sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\)[,)].*/\1 \2 \3/p' |
-    awk '$1 > 200 && $2 < 60 && $3 < 60 { found = 1 } END { exit !found }'
+    awk '$1 > 200 && $2 < 60 && $3 < 60 { red = 1 }
+      $1 > 200 && $2 > 200 && $3 < 60 { yellow = 1 }
+      $1 < 60 && $2 > 200 && $3 < 60 { green = 1 }
+      $1 > 100 && $1 < 160 && $2 < 40 && $3 > 100 && $3 < 160 { purple = 1 }
+      END { exit !(red && yellow && green && purple) }'
 }
 
 # The openbox window manager, with the configuration file $1 if one is given (its own defaults

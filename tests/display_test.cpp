@@ -11,6 +11,7 @@
 #include "engine/generator.h"
 #include "engine/tally.h"
 #include "test_support/loaded_engine.h"
+#include "test_support/reference_bar.h"
 
 namespace dice {
 
@@ -66,60 +67,10 @@ TEST(BarPictureOf, TakesWidthAndPercentFromTheShare) {
   }
 }
 
-// A picture as a thousand rolls leave it, written out by hand.
-Picture ThousandRolls() {
-  Picture picture;
-  picture.rolledFace = 2;
-  picture.total = 1000;
-  picture.rolledFaceCount = 166;
-  picture.bars = {
-      {{83, 16, 167}, {83, 16, 166}, {80, 16, 161}, {87, 17, 175}, {82, 16, 165}, {83, 16, 166}}};
-  return picture;
-}
-
-TEST(Descriptions, TellEveryBarAndTheWholeChartInWords) {
-  const Picture picture = ThousandRolls();
-  EXPECT_EQ(StatusLineOf(picture).view(), "Dice:2 Total:1000: Times:166");
-  EXPECT_EQ(BarDescription(picture, 1).view(), "16%, 167 of 1000 rolls");
-  EXPECT_EQ(BarDescription(picture, 4).view(), "17%, 175 of 1000 rolls");
-  EXPECT_EQ(ChartDescription(picture).view(),
-            "Face 1: 16%, 167 of 1000 rolls\n"
-            "Face 2: 16%, 166 of 1000 rolls\n"
-            "Face 3: 16%, 161 of 1000 rolls\n"
-            "Face 4: 17%, 175 of 1000 rolls\n"
-            "Face 5: 16%, 165 of 1000 rolls\n"
-            "Face 6: 16%, 166 of 1000 rolls\n"
-            "Total: 1000 rolls");
-}
-
-TEST(Descriptions, SayThereAreNoRollsAfterAReset) {
-  Picture picture = ThousandRolls();
-  picture.total = 0;  // the percents stay from before the reset, as the bars' texts do
-  EXPECT_EQ(BarDescription(picture, 1).view(), "no rolls");
-  EXPECT_EQ(ChartDescription(picture).view(), "No rolls");
-}
-
-// The longest texts the counters can make fit their buffers.
-TEST(Descriptions, HoldTheLargestCounts) {
-  Picture picture;
-  picture.rolledFace = 6;
-  picture.total = INT64_MAX;
-  picture.rolledFaceCount = INT64_MAX;
-  for (BarPicture& bar : picture.bars) {
-    bar = {500, 100, INT64_MAX};
-  }
-  const std::string bar = "100%, 9223372036854775807 of 9223372036854775807 rolls";
-  EXPECT_EQ(BarDescription(picture, 6).view(), bar);
-  std::string chart;
-  for (int face = 1; face <= kFaces; ++face) {
-    chart += "Face " + std::to_string(face) + ": " + bar + "\n";
-  }
-  chart += "Total: 9223372036854775807 rolls";
-  EXPECT_EQ(ChartDescription(picture).view(), chart);
-}
-
 struct DisplayedTally {
-  static constexpr std::uint32_t kSeed = 314U;
+  // Its 125th roll brings face 2 to 16: 500 x 16 / 125 is 64 exactly, but a share rounded to 64
+  // bits makes it 63.99..., 63 pixels, where a bar computed the quick way would be wrong.
+  static constexpr std::uint32_t kSeed = 1U;
   DisplayedTally() { tally.StartTally(); }
   const Picture& picture() const { return display.Shown(); }
   MersenneTwister generator;
@@ -146,8 +97,6 @@ TEST(TallyDisplay, FirstRollFillsTheRolledFacesBarOnly) {
     const bool rolled = f == face;
     EXPECT_EQ(d.picture().Bar(f), (BarPicture{rolled ? 500 : 0, rolled ? 100 : 0, rolled ? 1 : 0}))
         << "face " << f;
-    EXPECT_EQ(BarDescription(d.picture(), f).view(),
-              rolled ? "100%, 1 of 1 rolls" : "0%, 0 of 1 rolls");
   }
 }
 
@@ -171,12 +120,9 @@ TEST(TallyDisplay, EveryRollRedrawsThePictureFromTheCounts) {
                   ": Times:" + std::to_string(counts[static_cast<std::size_t>(face)]));
     for (int f = 1; f <= kFaces; ++f) {
       const std::int64_t count = counts[static_cast<std::size_t>(f)];
-      const Bar bar = BarOf(count, roll);
+      const reference::ReferenceBar bar = reference::BarByHand(count, roll);
       ASSERT_EQ(picture.Bar(f), (BarPicture{bar.width, bar.percent, count}))
           << "roll " << roll << ", face " << f;
-      ASSERT_EQ(BarDescription(picture, f).view(), std::to_string(bar.percent) + "%, " +
-                                                       std::to_string(count) + " of " +
-                                                       std::to_string(roll) + " rolls");
     }
   }
 }
@@ -189,11 +135,9 @@ TEST(TallyDisplay, ResetEmptiesTheBarsAndKeepsTheirTexts) {
   const Picture rolled = d.picture();
   d.tally.ResetTally();
   EXPECT_EQ(StatusLineOf(d.picture()).view(), "Dice:0 Total:0: Times:0");
-  EXPECT_EQ(ChartDescription(d.picture()).view(), "No rolls");
   for (int face = 1; face <= kFaces; ++face) {
     EXPECT_EQ(d.picture().Bar(face), (BarPicture{0, rolled.Bar(face).percent, 0}))
         << "face " << face;
-    EXPECT_EQ(BarDescription(d.picture(), face).view(), "no rolls");
   }
 }
 

@@ -17,13 +17,9 @@ downloads=$2
 shift 2
 # The command that starts tests/window_font_probe: in a cross build, its emulator first.
 probe=("$@")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/desktop_session.sh
+source "$here/desktop_session.sh"  # the work folder and fail
 
 mapfile -t packages < <(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p' "$cpack_config" |
   sed 's/ | /\n/g')

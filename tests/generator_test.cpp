@@ -14,18 +14,16 @@
 namespace dice {
 namespace {
 
-constexpr int kN = MersenneTwister::kStateSize;
-
 std::mt19937 StandardEngineWithStateOf(const MersenneTwister& generator) {
   std::mt19937 engine;
   EXPECT_TRUE(LoadState(generator, engine));
   return engine;
 }
 
-std::vector<std::uint32_t> Draw(MersenneTwister& generator, int count) {
+std::vector<std::uint32_t> Draw(MersenneTwister& generator, std::size_t count) {
   std::vector<std::uint32_t> words;
-  words.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
+  words.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
     words.push_back(generator.NextRandom());
   }
   return words;
@@ -48,7 +46,7 @@ TEST_P(MersenneTwisterOn, MatchesStandardEngineOverSeveralTwists) {
     MersenneTwister generator = Generator();
     generator.SeedGenerator(seed);
     std::mt19937 oracle = StandardEngineWithStateOf(generator);
-    for (int i = 0; i < 3 * kN + 7; ++i) {
+    for (std::size_t i = 0; i < 3 * kStateSize + 7; ++i) {
       ASSERT_EQ(generator.NextRandom(), oracle()) << "seed " << seed << ", draw " << i;
     }
   }
@@ -80,13 +78,13 @@ TEST_P(MersenneTwisterOn, SeedingAndDrawsMatchReference) {
   for (const Case& c : cases) {
     MersenneTwister generator = Generator();
     generator.SeedGenerator(c.seed);
-    EXPECT_EQ(generator.Index(), kN);
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(generator.State()[static_cast<std::size_t>(i)], c.state[i]) << "seed " << c.seed;
+    EXPECT_EQ(generator.Index(), kStateSize);
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(generator.State()[i], c.state[i]) << "seed " << c.seed;
     }
     const std::vector<std::uint32_t> words = Draw(generator, 2000);
-    for (int i = 0; i < 5; ++i) {
-      EXPECT_EQ(words[static_cast<std::size_t>(i)], c.first[i]) << "seed " << c.seed;
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(words[i], c.first[i]) << "seed " << c.seed;
     }
     EXPECT_EQ(words.back(), c.draw2000) << "seed " << c.seed;
   }
@@ -97,27 +95,27 @@ TEST_P(MersenneTwisterOn, NeverSeededDrawsAsSeededWith5489) {
   EXPECT_EQ(unseeded.Index(), MersenneTwister::kNeverSeeded);
   MersenneTwister seeded = Generator();
   seeded.SeedGenerator(5489U);
-  EXPECT_EQ(Draw(unseeded, 2 * kN), Draw(seeded, 2 * kN));
+  EXPECT_EQ(Draw(unseeded, 2 * kStateSize), Draw(seeded, 2 * kStateSize));
 }
 
 TEST_P(MersenneTwisterOn, ReseedingRestartsTheSequence) {
   MersenneTwister generator = Generator();
   generator.SeedGenerator(42U);
-  const std::vector<std::uint32_t> first = Draw(generator, kN + 100);
+  const std::vector<std::uint32_t> first = Draw(generator, kStateSize + 100);
   generator.SeedGenerator(7U);
   Draw(generator, 3);
   generator.SeedGenerator(42U);
-  EXPECT_EQ(Draw(generator, kN + 100), first);
+  EXPECT_EQ(Draw(generator, kStateSize + 100), first);
 }
 
 TEST_P(MersenneTwisterOn, SeedZeroRunsNormally) {
   MersenneTwister generator = Generator();
   generator.SeedGenerator(0U);
   EXPECT_EQ(generator.State()[0], 0U);
-  for (int i = 1; i < kN; ++i) {
-    EXPECT_NE(generator.State()[static_cast<std::size_t>(i)], 0U) << "word " << i;
+  for (std::size_t i = 1; i < kStateSize; ++i) {
+    EXPECT_NE(generator.State()[i], 0U) << "word " << i;
   }
-  const std::vector<std::uint32_t> words = Draw(generator, kN);
+  const std::vector<std::uint32_t> words = Draw(generator, kStateSize);
   EXPECT_EQ(std::set<std::uint32_t>(words.begin(), words.end()).size(), words.size());
 }
 
@@ -127,15 +125,15 @@ TEST_P(MersenneTwisterOn, TwistsOnlyWhenTheBlockIsUsedUp) {
   generator.SeedGenerator(2024U);
   generator.NextRandom();  // twists, hands out word 0
   const auto twisted = generator.State();
-  Draw(generator, kN - 2);
+  Draw(generator, kStateSize - 2);
   std::mt19937 oracle = StandardEngineWithStateOf(generator);
   const std::uint32_t draw624 = generator.NextRandom();
   EXPECT_EQ(draw624, oracle());
   EXPECT_EQ(generator.State(), twisted);
-  EXPECT_EQ(generator.Index(), kN);
+  EXPECT_EQ(generator.Index(), kStateSize);
   generator.NextRandom();
   EXPECT_NE(generator.State(), twisted);
-  EXPECT_EQ(generator.Index(), 1);
+  EXPECT_EQ(generator.Index(), 1U);
 }
 
 TEST_P(MersenneTwisterOn, EveryStartUpSeedHasItsOwnFirstWord) {

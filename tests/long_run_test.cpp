@@ -9,6 +9,7 @@
 
 #include "engine/generator.h"
 #include "engine/tally.h"
+#include "test_support/sum_of_counts.h"
 #include "window/display.h"
 
 namespace dice {
@@ -24,14 +25,6 @@ bool BarsAreSound(const Picture& picture) {
     sum += bar.width;
   }
   return sum <= kFullBarWidth;
-}
-
-std::int64_t SumOfCounts(const Tally& tally) {
-  std::int64_t sum = 0;
-  for (int face = 1; face <= kFaces; ++face) {
-    sum += tally.FaceCount(face);
-  }
-  return sum;
 }
 
 TEST(LongRun, HundredMillionRollsKeepTheInvariants) {

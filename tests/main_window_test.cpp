@@ -23,7 +23,6 @@
 #include "tests/window_model.h"
 #include "window/color_label.h"
 #include "window/colors.h"
-#include "window/share.h"
 
 namespace {
 
@@ -91,15 +90,14 @@ QString ToolTipShownAt(QWidget* widget, QPoint at) {
 void CheckLabels(const Program& p, const WindowModel& e) {
   QCOMPARE(p.Label(1)->text(), e.StatusLine());
   for (int face = 1; face <= kFaces; ++face) {
-    const dice::Bar bar = dice::BarOf(e.Count(face), e.Total());
-    QCOMPARE(p.Bar(face)->width(), bar.width);
-    QCOMPARE(p.Bar(face)->text(), QStringLiteral("%1%").arg(bar.percent));
+    QCOMPARE(p.Bar(face)->width(), e.Width(face));
+    QCOMPARE(p.Bar(face)->text(), QStringLiteral("%1%").arg(e.Percent(face)));
   }
 }
 
 }  // namespace
 
-// Counts, per widget, the paints and the resizes it receives.
+// Counts, per widget, the paints, the resizes and the changes of its tooltip it receives.
 class WidgetEvents final : public QObject {
  public:
   explicit WidgetEvents(const QList<QWidget*>& widgets) {
@@ -110,6 +108,7 @@ class WidgetEvents final : public QObject {
 
   QHash<const QObject*, int> paints;
   QHash<const QObject*, int> resizes;
+  QHash<const QObject*, int> toolTipChanges;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -117,6 +116,8 @@ class WidgetEvents final : public QObject {
       ++paints[watched];
     } else if (event->type() == QEvent::Resize) {
       ++resizes[watched];
+    } else if (event->type() == QEvent::ToolTipChange) {
+      ++toolTipChanges[watched];
     }
     return QObject::eventFilter(watched, event);
   }
@@ -268,6 +269,21 @@ class MainWindowTest : public QObject {
     QVERIFY(widths <= 500);
   }
 
+  // After 250 rolls from this seed face 6 has 32: 500 x 32 / 250 is 64 exactly, but the share
+  // rounded to 64 bits makes it 63.99..., so the bar is 63 pixels.
+  void barJustBelowAWholePixel() {
+    Program p;
+    WindowModel e(kStartSeed);
+    for (const int button : {3, 3, 2, 2, 2, 2, 2}) {
+      p.Click(button);
+      e.Click(button);
+    }
+    QCOMPARE(e.Total(), 250);
+    QCOMPARE(e.Count(6), 32);
+    QCOMPARE(p.Bar(6)->width(), 63);
+    CheckLabels(p, e);
+  }
+
   void resetZeroesTheBarsAndKeepsTheSequence() {
     Program p;
     WindowModel e(kStartSeed);
@@ -363,8 +379,8 @@ class MainWindowTest : public QObject {
 
     const QFontInfo font(p.form.font());
     qInfo() << "window font:" << font.family();
-    QVERIFY2(QStringList(
-                 {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "VL PGothic", "Noto Sans CJK JP"})
+    QVERIFY2(QStringList({"ＭＳ Ｐゴシック", "MS PGothic", "Yu Gothic UI", "Meiryo UI",
+                          "IPAPGothic", "VL PGothic", "Noto Sans CJK JP"})
                  .contains(font.family()),
              qPrintable(font.family()));
     for (int label = 1; label <= 8; ++label) {
@@ -452,7 +468,9 @@ class MainWindowTest : public QObject {
     }
   }
 
-  // A batch writes the labels once, after its last roll, and the window repaints once.
+  // A batch writes the labels once, after its last roll, and the window repaints once. The
+  // words that tell the counts are formatted once too: every bar's and the chart's tooltip (and
+  // with them the bars' names) change once.
   void aBatchUpdatesTheLabelsOnce() {
     Program p;
     p.form.show();
@@ -462,7 +480,7 @@ class MainWindowTest : public QObject {
     for (int face = 1; face <= kFaces; ++face) {
       labels << p.Bar(face);
     }
-    WidgetEvents events(labels);
+    WidgetEvents events(labels + QList<QWidget*>{p.Label(2)});
     p.Click(4);
     QTRY_COMPARE(events.paints.value(p.Label(1)), 1);
     QCoreApplication::processEvents();
@@ -471,6 +489,9 @@ class MainWindowTest : public QObject {
       const QString name = label->objectName();
       QVERIFY2(events.paints.value(label) <= 1, qPrintable(name));
       QVERIFY2(events.resizes.value(label) == 1, qPrintable(name));
+    }
+    for (int label = 2; label <= 8; ++label) {
+      QCOMPARE(events.toolTipChanges.value(p.Label(label)), 1);
     }
   }
 
@@ -500,30 +521,37 @@ class MainWindowTest : public QObject {
     for (int face = 1; face <= kFaces; ++face) {
       QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(p.Bar(face));
       QVERIFY(bar);
-      QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Face %1").arg(face));
-      QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("%1%, %2 of 10 rolls")
-                                                        .arg(dice::BarPercent(e.Count(face), 10))
-                                                        .arg(e.Count(face)));
+      const QString share =
+          QStringLiteral("%1%, %2 of 10 rolls").arg(e.Percent(face)).arg(e.Count(face));
+      // A screen reader reads the name in review and where-am-I: it carries the share.
+      QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Face %1: %2").arg(face).arg(share));
+      QCOMPARE(bar->text(QAccessible::Description), share);
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(p.Label(1))->text(QAccessible::Name),
              e.StatusLine());
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&p.form);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
-    // Each button by its caption, then what it does.
+    // Each button by its caption, then what it does, which is also its tooltip.
     const std::array<QString, 5> whatTheyDo = {
         QStringLiteral("Roll the die once"), QStringLiteral("Roll the die 10 times"),
         QStringLiteral("Roll the die 100 times"), QStringLiteral("Roll the die 1000 times"),
         QStringLiteral("Set every count to zero")};
     for (int button = 1; button <= 5; ++button) {
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(p.Button(button));
+      QCOMPARE(accessible->role(), QAccessible::Button);
       QCOMPARE(accessible->text(QAccessible::Name), p.Button(button)->text());
       QCOMPARE(accessible->text(QAccessible::Description),
                whatTheyDo[static_cast<std::size_t>(button - 1)]);
+      QCOMPARE(p.Button(button)->toolTip(), whatTheyDo[static_cast<std::size_t>(button - 1)]);
     }
+    // After a reset a bar shows nothing, and says so.
     p.Click(5);
-    QCOMPARE(QAccessible::queryAccessibleInterface(p.Bar(1))->text(QAccessible::Description),
-             QStringLiteral("no rolls"));
+    for (int face = 1; face <= kFaces; ++face) {
+      QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(p.Bar(face));
+      QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Face %1: no rolls").arg(face));
+      QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("no rolls"));
+    }
   }
 
   // Hovering shows a sighted user the counts: each bar's, and the whole chart's. A click changes
@@ -539,7 +567,7 @@ class MainWindowTest : public QObject {
       QStringList chart;
       for (int face = 1; face <= kFaces; ++face) {
         const QString bar = QStringLiteral("%1%, %2 of %3 rolls")
-                                .arg(dice::BarPercent(e.Count(face), e.Total()))
+                                .arg(e.Percent(face))
                                 .arg(e.Count(face))
                                 .arg(e.Total());
         QCOMPARE(ToolTipShownAt(p.Bar(face), {2, 5}), bar);

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "window/display.h"
+#include "window/translation.h"
+#include "window/window_texts.h"
 
-// The manual page's worked examples, against the window's own arithmetic: what the page says a
-// bar of so many rolls shows, and how it writes the status line, is what the display makes.
+// The manual page's worked examples, against the window's own arithmetic and words: what the
+// page says a bar of so many rolls shows, how it writes the status line, and how it quotes a bar's
+// name in English and in Japanese, is what the window makes.
 namespace dice {
 namespace {
 
@@ -77,11 +84,21 @@ std::size_t Occurrences(std::string_view word) {
   return count;
 }
 
-// The picture after `total` rolls of which `count` were face 1.
-Picture PictureOf(std::int64_t count, std::int64_t total) {
+// `pattern` as the manual writes it with `numbers`, in order, for its "#"s.
+std::string Filled(std::string_view pattern, const std::vector<std::int64_t>& numbers) {
+  std::string text;
+  std::size_t next = 0;
+  for (const char c : pattern) {
+    text += c == '#' ? std::to_string(numbers.at(next++)) : std::string(1, c);
+  }
+  return text;
+}
+
+// The picture after `total` rolls of which `count` were `face`.
+Picture PictureOf(int face, std::int64_t count, std::int64_t total) {
   Picture picture;
   picture.total = total;
-  picture.Bar(1) = BarPictureOf(count, total);
+  picture.Bar(face) = BarPictureOf(count, total);
   return picture;
 }
 
@@ -109,9 +126,49 @@ TEST(Manual, BarDescriptionsAreTheWindows) {
   const auto examples = Examples("\"#%, # of # rolls\"");
   ASSERT_FALSE(examples.empty()) << "the manual gives no bar description";
   for (const auto& example : examples) {
-    EXPECT_EQ(BarDescription(PictureOf(example[1], example[2]), 1).view(),
+    EXPECT_EQ(WindowTexts().BarShare(PictureOf(1, example[1], example[2]), 1).toStdString(),
               std::to_string(example[0]) + "%, " + std::to_string(example[1]) + " of " +
                   std::to_string(example[2]) + " rolls");
+  }
+}
+
+// A bar's name, as a screen reader hears it, in each language the manual quotes it in: the
+// manual's words in that language, and which of its numbers are the face, the face's count and
+// the total (none: after a reset).
+struct QuotedBarName {
+  const char* language;
+  const char* pattern;
+  std::size_t face;
+  std::optional<std::size_t> count;
+  std::optional<std::size_t> total;
+};
+
+TEST(Manual, BarNamesAreTheWindows) {
+  int argc = 1;
+  char program[] = "manual_test";
+  char* argv[] = {program, nullptr};
+  QCoreApplication application(argc, argv);  // where the translations are installed
+  const QuotedBarName quoted[] = {
+      {"en_US", "\"Face #: #%, # of # rolls\"", 0, 2, 3},
+      {"en_US", "\"Face #: no rolls\"", 0, std::nullopt, std::nullopt},
+      {"ja_JP", "\"#の目：#%、#回中#回\"", 0, 3, 2},
+  };
+  for (const QuotedBarName& bar : quoted) {
+    const auto examples = Examples(bar.pattern);
+    ASSERT_FALSE(examples.empty()) << "the manual quotes no bar name as " << bar.pattern;
+    const Translation translation{QLocale(QString::fromLatin1(bar.language))};
+    const WindowTexts texts;
+    for (const auto& example : examples) {
+      const int face = static_cast<int>(example[bar.face]);
+      if (bar.count) {
+        ASSERT_LE(example[*bar.count], example[*bar.total])
+            << Filled(bar.pattern, example) << ": more rolls of one face than in all";
+      }
+      const Picture picture =
+          bar.count ? PictureOf(face, example[*bar.count], example[*bar.total]) : Picture{};
+      const QString name = texts.BarName(face, texts.BarShare(picture, face));
+      EXPECT_EQ('"' + name.toStdString() + '"', Filled(bar.pattern, example)) << bar.language;
+    }
   }
 }
 

@@ -10,11 +10,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop_session.sh
 source "$here/desktop_session.sh"
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
-
 start_xvfb
 # No session bus: GLib's launcher would otherwise start one of its own, which would outlive the test.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
@@ -23,8 +18,7 @@ mkdir "$work/data"
 export XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$root/usr/share PATH=$root/usr/bin:$PATH
 
 /usr/bin/python3 "$here/menu_entry.py" "$root"
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) || true
-[ -n "$window" ] || fail "no window came up from the menu entry"
+find_window
 app=$(xdotool getwindowpid "$window")
 [ "$(readlink -f "/proc/$app/exe")" = "$root/usr/bin/dicetally" ] ||
   fail "the window is not that of the package's program, but of $(readlink -f "/proc/$app/exe")"

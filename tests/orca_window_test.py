@@ -1,29 +1,89 @@
 """What Orca, the screen reader, says while a blind user works the window: Tab to each button,
-then Space, Return and the keypad's Enter to press it; at the end a mouse click and a press
-through AT-SPI. On reaching a button Orca must say what it does, and after every press the
-status line that the window then shows, as a notification. Orca's debug log holds every line it
-speaks ("SPEECH OUTPUT: '...'"), so nothing needs a sound device.
+then Space, Return and the keypad's Enter to press it; then a mouse click and a press through
+AT-SPI; at the end a thousand rolls read back through Orca's flat review. On reaching a button
+Orca must say what it does, after every press the status line that the window then shows, as a
+notification, and in review each bar's face and share, which must be the exact shares of the
+counts it speaks. Orca's debug log holds every line it speaks ("SPEECH OUTPUT: '...'"), so
+nothing needs a sound device.
 
+In the desktop's language, English or Japanese, as LANG gives it to Orca and the program alike.
 Run by orca_window_test.sh, which starts the X server, the buses, Orca and the program, and
 hands in the path of Orca's debug log.
 """
+import math
+import os
 import re
 import subprocess
 import sys
 import time
+from fractions import Fraction
 
 from atspi_window_test import STATUS, Window, fail, find_window
 from gi.repository import Atspi
 
-BUTTONS = [  # caption, what Orca says it does, rolls (None: reset)
-    ("１回", "Roll the die once", 1),
-    ("10回", "Roll the die 10 times", 10),
-    ("100回", "Roll the die 100 times", 100),
-    ("1000回", "Roll the die 1000 times", 1000),
-    ("RESET", "Set every count to zero", None),
-]
+CAPTIONS = ["１回", "10回", "100回", "1000回", "RESET"]
+ROLLS = [1, 10, 100, 1000, None]  # None: reset
+# What Orca says in each language: what each button does, the words for the roles it names,
+# and a bar's name as the groups (face, percent, count, total).
+SPOKEN_IN = {
+    "en": {
+        "does": ["Roll the die once", "Roll the die 10 times", "Roll the die 100 times",
+                 "Roll the die 1000 times", "Set every count to zero"],
+        "push button": "push button",
+        "label": "label",
+        "notification": "notification",
+        "bar name": "Face {}: ",
+        "bar": lambda line: _groups(r"^Face ([1-6]): (\d+)%, (\d+) of (\d+) rolls$", line,
+                                    (1, 2, 3, 4)),
+    },
+    "ja": {
+        "does": ["サイコロを1回振る", "サイコロを10回振る", "サイコロを100回振る",
+                 "サイコロを1000回振る", "すべての回数を0に戻す"],
+        "push button": "プッシュボタン",
+        "label": "ラベル",
+        "notification": "通知",
+        "bar name": "{}の目：",
+        "bar": lambda line: _groups(r"^([1-6])の目：(\d+)%、(\d+)回中(\d+)回$", line,
+                                    (1, 2, 4, 3)),
+    },
+}
 KEYS = {"space": "Space", "Return": "Return", "KP_Enter": "Enter"}
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{.*\}$")
+# Orca's commands in its laptop layout, with Caps Lock as its modifier, from its own key map
+# (orca/laptop_keyboardmap.py): flat review on and off, to its top line, the previous and the
+# next line, and the object under review spoken as where-am-I speaks one.
+FLAT_REVIEW = "Caps_Lock+p"
+REVIEW_HOME = "Caps_Lock+ctrl+u"
+REVIEW_PREVIOUS_LINE = "Caps_Lock+u"
+REVIEW_NEXT_LINE = "Caps_Lock+o"
+REVIEW_OBJECT = "Caps_Lock+ctrl+k"
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\[?\{.*\}\]?$")
+
+
+def _groups(pattern, line, order):
+    """The integers a line holds, in `order` of the pattern's groups, or None if it does not
+    match."""
+    matched = re.match(pattern, line)
+    return tuple(int(matched.group(i)) for i in order) if matched else None
+
+
+def x87(value):
+    """A non-negative rational rounded to the nearest number with a 64-bit significand, ties to
+    even, as x87 extended precision rounds every result."""
+    if value == 0:
+        return value
+    exponent = value.numerator.bit_length() - value.denominator.bit_length()
+    scale = Fraction(2) ** (63 - exponent)
+    while value * scale >= 2 ** 64:
+        scale /= 2
+    while value * scale < 2 ** 63:
+        scale *= 2
+    return Fraction(round(value * scale)) / scale  # Fraction's round() takes ties to even
+
+
+def x87_percent(count, total):
+    """A bar's whole percent as the program's design computes it in x87 extended precision: the
+    share rounded, times 100 rounded, then truncated."""
+    return math.floor(x87(x87(Fraction(count, total)) * 100))
 
 
 class Speech:
@@ -71,52 +131,123 @@ def press_key(key):
     return lambda: subprocess.run(["xdotool", "key", key], check=True)
 
 
-def notifications(said):
-    return [line for line in said if line.startswith("notification ")]
+def notifications(spoken):
+    """What of the lines Orca said were notifications."""
+    return lambda said: [line for line in said if line.startswith(spoken["notification"] + " ")]
 
 
-def says_the_button(caption, description):
+def says_the_button(spoken, index):
     # The focused button, then what it does.
-    return lambda said: any(f"{caption} push button" in line for line in said) and any(
+    caption, description = CAPTIONS[index], spoken["does"][index]
+    button = f"{caption} {spoken['push button']}"
+    return lambda said: any(button in line for line in said) and any(
         description in line for line in said)
 
 
-def check_announced(window, speech, action, how, total):
+def check_announced(window, speech, spoken, action, how, total):
     """After `action` presses a button, Orca says the status line the window then shows."""
-    said = speech.after(action, f'after {how}, no notification', notifications)
+    said = speech.after(action, f'after {how}, no notification', notifications(spoken))
     status = window.status_line()
     shown = STATUS.match(status)
     if not shown or int(shown.group(2)) != total:
         fail(f'after {how} the window shows "{status}", not {total} rolls')
-    if notifications(said)[0] != f"notification {status}.":
+    if notifications(spoken)(said)[0] != f"{spoken['notification']} {status}.":
         fail(f'after {how} the window shows "{status}", but Orca said {said}')
     print(f"ok: {how}: Orca said {said}")
 
 
+def check_oracle():
+    """The x87 shares where extended precision lands below the exact one, and where double
+    precision would land lower still."""
+    cases = {(53, 100): 52, (59, 100): 58, (29, 100): 29, (29, 50): 58, (1, 3): 33, (2, 3): 66,
+             (1, 6): 16, (1, 1): 100, (0, 7): 0}
+    wrong = {case: x87_percent(*case) for case, percent in cases.items()
+             if x87_percent(*case) != percent}
+    if wrong:
+        fail(f"the test's own x87 shares are wrong: {wrong}")
+
+
+def review_bars(speech, spoken):
+    """After a thousand rolls since a reset, Orca's flat review from the top: the status line,
+    the chart, the six bars, the buttons. Each bar's line names its face and its share of the
+    rolls, which must agree with the status line and be the exact shares of the counts. Then the
+    bar of face 3 reviewed as an object, as where-am-I presents one: its name and its role."""
+    speech.after(press_key(FLAT_REVIEW), "flat review", lambda said: len(said) >= 1)
+    said = speech.after(press_key(REVIEW_HOME), "the top line in flat review",
+                        lambda said: any(STATUS.match(line) for line in said))
+    status = next(line for line in said if STATUS.match(line))
+    face, total, times = (int(g) for g in STATUS.match(status).groups())
+    lines = []
+    while not any("RESET" in line for line in lines):  # the buttons, the last line
+        if len(lines) > 10:
+            fail(f"flat review did not reach the buttons: Orca said {lines}")
+        lines += speech.after(press_key(REVIEW_NEXT_LINE), "the next line in flat review",
+                              lambda said: len(said) >= 1)
+    bars = [line for line in lines if spoken["bar"](line)]
+    print(f"ok: flat review after {total} rolls: Orca said {[status] + lines}")
+    faces = [spoken["bar"](line) for line in bars]
+    if [bar[0] for bar in faces] != [1, 2, 3, 4, 5, 6]:
+        fail(f'flat review read the bars {bars}, not faces 1 to 6 in order')
+    for (bar, percent, count, of), line in zip(faces, bars):
+        if of != total:
+            fail(f'Orca read "{line}", but the status line "{status}"')
+        if percent != x87_percent(count, total):
+            fail(f'Orca read "{line}": {count} of {total} is {x87_percent(count, total)}%')
+    counts = {bar[0]: bar[2] for bar in faces}
+    if sum(counts.values()) != total or counts[face] != times:
+        fail(f'Orca read the bars {bars}, which do not add up to the status line "{status}"')
+    print(f"ok: the six shares add up to {total} rolls, each the exact share of its count")
+
+    third = bars[2]
+    while True:
+        said = speech.after(press_key(REVIEW_PREVIOUS_LINE), "the previous line in flat review",
+                            lambda said: len(said) >= 1)
+        if said[-1] == third:
+            break
+        if not spoken["bar"](said[-1]) and said[-1] != lines[-1]:
+            fail(f'flat review went up past the bars to "{said[-1]}"')
+    said = speech.after(press_key(REVIEW_OBJECT), "the bar of face 3 as an object",
+                        lambda said: len(said) >= 1)
+    if said != [f"{third} {spoken['label']}."]:
+        fail(f'on the bar of face 3 ("{third}") Orca said {said}')
+    print(f"ok: the bar of face 3 as an object: Orca said {said}")
+    speech.after(press_key(FLAT_REVIEW), "leaving flat review", lambda said: len(said) >= 1)
+
+
 def main():
+    check_oracle()
+    spoken = SPOKEN_IN[os.environ.get("LANG", "en")[:2]]
     speech = Speech(sys.argv[1])
     # The window opens with the focus on its first button.
-    said = speech.since_start("the window opened", says_the_button(*BUTTONS[0][:2]))
+    said = speech.since_start("the window opened", says_the_button(spoken, 0))
     print(f"ok: the window opened: Orca said {said}")
-    window = Window(find_window(20))
+    window = Window(find_window(20), spoken["bar name"])
     total = 0
-    for index, (caption, description, rolls) in enumerate(BUTTONS):
+    for index, (caption, rolls) in enumerate(zip(CAPTIONS, ROLLS)):
         if index > 0:
             said = speech.after(press_key("Tab"), f'Tab to "{caption}"',
-                                says_the_button(caption, description))
+                                says_the_button(spoken, index))
             print(f'ok: Tab to "{caption}": Orca said {said}')
         for key, name in KEYS.items():
             total = 0 if rolls is None else total + rolls
-            check_announced(window, speech, press_key(key), f'{name} on "{caption}"', total)
+            check_announced(window, speech, spoken, press_key(key), f'{name} on "{caption}"',
+                            total)
 
     # A mouse click on "10回", and a press of "100回" through its AT-SPI action.
     extents = window.buttons["10回"].get_extents(Atspi.CoordType.SCREEN)
     click = ["xdotool", "mousemove", str(extents.x + extents.width // 2),
              str(extents.y + extents.height // 2), "click", "1"]
-    check_announced(window, speech, lambda: subprocess.run(click, check=True),
+    check_announced(window, speech, spoken, lambda: subprocess.run(click, check=True),
                     'a click on "10回"', 10)
-    check_announced(window, speech, lambda: window.press("100回"),
+    check_announced(window, speech, spoken, lambda: window.press("100回"),
                     'the AT-SPI action of "100回"', 110)
+
+    # A thousand rolls since a reset, read back in flat review.
+    check_announced(window, speech, spoken, lambda: window.press("RESET"),
+                    'the AT-SPI action of "RESET"', 0)
+    check_announced(window, speech, spoken, lambda: window.press("1000回"),
+                    'the AT-SPI action of "1000回"', 1000)
+    review_bars(speech, spoken)
 
 
 if __name__ == "__main__":

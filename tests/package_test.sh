@@ -12,6 +12,9 @@ source_dir=$(dirname "$here")
 source "$here/desktop_session.sh"
 
 ctest --test-dir "$build" -N | grep -qx 'Total Tests: 0' || fail "the packager's build registered tests"
+if cmake --build "$build" --target help | grep -qw fairness; then
+  fail "the packager's build compiles the tools"
+fi
 cmake --install "$build" --prefix "$work/root" >/dev/null
 [ -x "$work/root/bin/dicetally" ] || fail "cmake --install did not install the program"
 
@@ -91,6 +94,16 @@ fi
 manual=$share/man/man1/dicetally.1.gz
 [ -f "$manual" ] || fail "the package lacks /usr/share/man/man1/dicetally.1.gz"
 lexgrog "$manual" | grep -q ': "dicetally - ' || fail "the manual page is not dicetally's: $(lexgrog "$manual")"
+
+# One version wherever a user reads it: the package's, the changelog's newest entry, the
+# metainfo's newest release, which software centres show, and the manual page's footer.
+version=$(field Version)
+changelog=$(zcat "$share/doc/dicetally/changelog.gz" | sed -n '1s/^dicetally (\([^)]*\)).*/\1/p')
+release=$(xmllint --xpath 'string(/component/releases/release[1]/@version)' "$metainfo")
+footer=$(zcat "$manual" | sed -n 's/^\.TH .* "dicetally \([^"]*\)".*/\1/p')
+for shown in "the changelog's $changelog" "the metainfo's $release" "the manual page's $footer"; do
+  [ "${shown##* }" = "$version" ] || fail "the package is version $version, but $shown"
+done
 
 # What Debian would say of it: nothing, at lintian's default level and at its info level.
 lintian --info --fail-on error,warning,info "$package" 2>&1 | grep -v 'running with root privileges' ||

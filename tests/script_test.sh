@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs script/bootstrap in each of its modes, script/run and script/package on fake Debian
-# machines that have nothing but Debian's essential and required packages. Their package tools,
-# id, sudo and CMake are the fakes in tests/fake_debian, which keep the machine's packages in a
-# file and log what they are asked to do. Checks what each script installs, and that it then
-# does its job.
+# Runs script/bootstrap in each of its modes, script/run, script/package and script/test on fake
+# Debian machines that have nothing but Debian's essential and required packages. Their package
+# tools, id, sudo, CMake and CTest are the fakes in tests/fake_debian, which keep the machine's
+# packages in a file and log what they are asked to do. Checks what each script installs, and
+# that it then does its job.
 set -euo pipefail
 program=$1       # the program as the build makes it, relative to the build folder
 cpack_config=$2  # a build's CPackConfig.cmake, whose Depends line names the Japanese fonts
@@ -28,9 +28,9 @@ situation() {
 }
 
 # What building and running need, as the project's CMakeLists and the window have it: a C++
-# compiler, CMake and make, Qt Widgets with OpenGL's headers, and one of the Japanese fonts of
-# the package's Depends line.
-build_needs=(g++ cmake make qt6-base-dev libgl-dev)
+# compiler, CMake and make, Qt Widgets with OpenGL's headers, Qt's translation tools (their CMake
+# functions and lrelease), and one of the Japanese fonts of the package's Depends line.
+build_needs=(g++ cmake make qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools)
 mapfile -t fonts < <(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p' "$cpack_config" |
   sed 's/ | /\n/g')
 [ ${#fonts[@]} -gt 0 ] || fail "no Japanese fonts in $cpack_config"
@@ -73,7 +73,7 @@ new_machine() {
   : >"$machine/state/packages"
   : >"$machine/state/log"
   : >"$machine/output"
-  cp "$source_dir"/script/{bootstrap,run,package} "$machine/tree/script/"
+  cp "$source_dir"/script/{bootstrap,run,package,test} "$machine/tree/script/"
   cp "$source_dir/CMakePresets.json" "$machine/tree/"
 }
 
@@ -115,11 +115,13 @@ installs_a_font() {
   grep -qxF "${fonts[@]/#/-e}" "$machine/installed" ||
     fail "$1 installs no Japanese font of ${fonts[*]}"
 }
-# Every install ran as root, after an update, and asked no question.
+# Every install ran as root, after an update, asked no question and brought only the packages
+# it named, not the hundreds that they recommend.
 installed_as_root_without_questions() {
   grep -q '^apt-get update as 0$' "$machine/state/log" || fail "$1 did not update the package lists as root"
-  if grep '^apt-get install' "$machine/state/log" | grep -v ' as 0 with DEBIAN_FRONTEND=noninteractive: '; then
-    fail "$1 installed other than as root without questions"
+  if grep '^apt-get install' "$machine/state/log" |
+    grep -v ' as 0 with DEBIAN_FRONTEND=noninteractive recommends=off: '; then
+    fail "$1 installed other than as root, without questions and without recommended packages"
   fi
 }
 # The Pi architectures were added, as root, before the package lists were read.
@@ -150,14 +152,18 @@ installs_a_font "bootstrap --run"
 installs_none "bootstrap --run" "${toolchain[@]}" dpkg-dev lintian appstream
 quiet_once_installed script/bootstrap --run
 
-situation "bootstrap --run where the font was removed but for its configuration files"
+# A package that dpkg knows of but that is not installed: removed but for its configuration
+# files, purged, or left half-installed by an install that failed.
 list_installed
 font=$(grep -xF "${fonts[@]/#/-e}" "$machine/installed" | head -n 1)
-sed -i "s/^$font amd64 installed$/$font amd64 config-files/" "$machine/state/packages"
-: >"$machine/state/log"
-on_machine script/bootstrap --run || fail "bootstrap --run"
-list_installed
-[ "$(cat "$machine/installed")" = "$font" ] || fail "bootstrap --run does not install $font alone"
+for status in config-files not-installed half-installed; do
+  situation "bootstrap --run where the font's state is $status"
+  sed -i "s/^$font amd64 installed$/$font amd64 $status/" "$machine/state/packages"
+  : >"$machine/state/log"
+  on_machine script/bootstrap --run || fail "bootstrap --run"
+  list_installed
+  [ "$(cat "$machine/installed")" = "$font" ] || fail "bootstrap --run does not install $font alone"
+done
 
 situation "bootstrap --run on a fresh machine, as a user with sudo"
 new_machine 1000 sudo
@@ -235,5 +241,35 @@ added_pi_architectures "script/package arm64"
 grep -q '^cmake built package-arm64: ' "$machine/state/log" ||
   fail "script/package arm64 did not build the package-arm64 preset"
 quiet_once_installed script/bootstrap --pi
+
+situation "script/test on a fresh machine, as root"
+new_machine 0 no-sudo
+# The static checks and the package's checks, which script/test runs, log that they ran.
+mkdir "$machine/tree/tests"
+for step in script/check tests/package_test.sh; do
+  printf '#!/bin/sh\necho %s "$@" >>"%s"\n' "$step" "$machine/state/log" >"$machine/tree/$step"
+  chmod +x "$machine/tree/$step"
+done
+# The machine's own builds, --native: the other systems' builds need their compilers and
+# emulators, which the fakes do not play.
+on_machine script/test --native || fail "script/test --native"
+installs_all "script/test" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}"
+# Each build with its tests, optimised, then checked, then under the sanitizers, then the package
+# as a packager builds it, and its checks on that build.
+sed -n 's/^\(cmake built [a-z]*\): .*/\1/p; /^\(cmake configured\|ctest\|cpack\|script\|tests\)/p' \
+  "$machine/state/log" >"$work/steps"
+diff -u - "$work/steps" <<'STEPS' || fail "script/test does not take every step in order"
+cmake configured default with BUILD_TESTING=ON
+cmake built default
+ctest tested default
+script/check
+cmake configured asan with BUILD_TESTING=ON
+cmake built asan
+ctest tested asan
+cmake configured package with BUILD_TESTING=OFF
+cmake built package
+cpack packed build-package/dicetally_1.0_amd64.deb
+tests/package_test.sh build-package
+STEPS
 
 echo "scripts: ok"

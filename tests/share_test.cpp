@@ -2,52 +2,84 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdint>
 #include <limits>
 #include <random>
+
+#include "test_support/reference_bar.h"
 
 namespace dice {
 namespace {
 
 constexpr std::int64_t kMaxTotal = std::numeric_limits<std::int64_t>::max();
 
+struct KnownShare {
+  const char* name;
+  std::int64_t count;
+  std::int64_t total;
+  int width;
+  int percent;
+};
+constexpr KnownShare kKnownShares[] = {
+    {"first roll, rolled face", 1, 1, 500, 100},
+    {"first roll, other face", 0, 1, 0, 0},
+    {"no rolls at all", 0, 0, 0, 0},
+    {"one of three", 1, 3, 166, 33},
+    {"two of three", 2, 3, 333, 66},
+    {"one of six", 1, 6, 83, 16},
+    // Where 64-bit rounding lands just below a whole number and truncation takes it down.
+    {"53 of 100", 53, 100, 265, 52},
+    {"59 of 100", 59, 100, 295, 58},
+    {"29 of 100 (double: 28 %)", 29, 100, 145, 29},
+    {"29 of 50 (double: 57 %)", 29, 50, 290, 58},
+    {"1 of 125", 1, 125, 3, 0},
+    {"64 of 125", 64, 125, 255, 51},
+    // Counters past 32 bits.
+    {"half of 2^32", 1LL << 31, 1LL << 32, 250, 50},
+    {"a third of 3 * 2^61", 1LL << 61, 3LL << 61, 166, 33},
+    {"one of the largest total", 1, kMaxTotal, 0, 0},
+    // One roll short of all of them is 1 - 2^-63 after rounding: still short of a full bar.
+    {"all but one of the largest total", kMaxTotal - 1, kMaxTotal, 499, 99},
+    {"all of the largest total", kMaxTotal, kMaxTotal, 500, 100},
+};
+
 TEST(BarOf, KnownShares) {
-  struct Case {
-    const char* name;
-    std::int64_t count;
-    std::int64_t total;
-    int width;
-    int percent;
-  };
-  const Case cases[] = {
-      {"first roll, rolled face", 1, 1, 500, 100},
-      {"first roll, other face", 0, 1, 0, 0},
-      {"no rolls at all", 0, 0, 0, 0},
-      {"one of three", 1, 3, 166, 33},
-      {"two of three", 2, 3, 333, 66},
-      {"one of six", 1, 6, 83, 16},
-      // Where 64-bit rounding lands just below a whole number and truncation takes it down.
-      {"53 of 100", 53, 100, 265, 52},
-      {"59 of 100", 59, 100, 295, 58},
-      {"29 of 100 (double: 28 %)", 29, 100, 145, 29},
-      {"29 of 50 (double: 57 %)", 29, 50, 290, 58},
-      {"1 of 125", 1, 125, 3, 0},
-      {"64 of 125", 64, 125, 255, 51},
-      // Counters past 32 bits.
-      {"half of 2^32", 1LL << 31, 1LL << 32, 250, 50},
-      {"a third of 3 * 2^61", 1LL << 61, 3LL << 61, 166, 33},
-      {"one of the largest total", 1, kMaxTotal, 0, 0},
-      // One roll short of all of them is 1 - 2^-63 after rounding: still short of a full bar.
-      {"all but one of the largest total", kMaxTotal - 1, kMaxTotal, 499, 99},
-      {"all of the largest total", kMaxTotal, kMaxTotal, 500, 100},
-  };
-  for (const Case& c : cases) {
+  for (const KnownShare& c : kKnownShares) {
     const Bar bar = BarOf(c.count, c.total);
     EXPECT_EQ(bar.width, c.width) << c.name;
     EXPECT_EQ(bar.percent, c.percent) << c.name;
     EXPECT_EQ(BarWidth(c.count, c.total), c.width) << c.name;
     EXPECT_EQ(BarPercent(c.count, c.total), c.percent) << c.name;
+  }
+}
+
+// A total of random magnitude, 1 to 2^63 - 1, whose bit length is uniform.
+std::int64_t RandomTotal(std::mt19937_64& random) {
+  const int bits = static_cast<int>(random() % 63U) + 1;
+  return static_cast<std::int64_t>(random() >> (64 - bits) | (1ULL << (bits - 1)));
+}
+
+// A count anywhere below `total`.
+std::int64_t RandomCount(std::mt19937_64& random, std::int64_t total) {
+  return static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(total));
+}
+
+// Two ways of working out the bar of `count` of `total` agree.
+template <typename One, typename Other>
+void ExpectSameBar(const One& one, const Other& other, std::int64_t count, std::int64_t total) {
+  ASSERT_EQ(one.width, other.width) << count << " of " << total;
+  ASSERT_EQ(one.percent, other.percent) << count << " of " << total;
+}
+
+// `check` of every tally of up to `largest` rolls: every total, every count from none to all.
+template <typename Check>
+void ForEverySmallTally(std::int64_t largest, Check check) {
+  for (std::int64_t total = 1; total <= largest; ++total) {
+    for (std::int64_t count = 0; count <= total; ++count) {
+      check(count, total);
+    }
   }
 }
 
@@ -64,21 +96,14 @@ Bar ExtendedBar(std::int64_t count, std::int64_t total) {
 }
 
 void ExpectSameAsExtended(std::int64_t count, std::int64_t total) {
-  const Bar exact = BarOf(count, total);
-  const Bar reference = ExtendedBar(count, total);
-  ASSERT_EQ(exact.width, reference.width) << count << " of " << total;
-  ASSERT_EQ(exact.percent, reference.percent) << count << " of " << total;
+  ExpectSameBar(BarOf(count, total), ExtendedBar(count, total), count, total);
 }
 
 TEST(BarOf, MatchesExtendedPrecisionForEverySmallTally) {
   if (!kHaveExtended) {
     GTEST_SKIP() << "long double is not the 64-bit-significand format here";
   }
-  for (std::int64_t total = 1; total <= 3000; ++total) {
-    for (std::int64_t count = 0; count <= total; ++count) {
-      ExpectSameAsExtended(count, total);
-    }
-  }
+  ForEverySmallTally(3000, ExpectSameAsExtended);
 }
 
 TEST(BarOf, MatchesExtendedPrecisionForLargeTallies) {
@@ -88,10 +113,8 @@ TEST(BarOf, MatchesExtendedPrecisionForLargeTallies) {
   std::mt19937_64 random(20261222U);
   for (int i = 0; i < 300000; ++i) {
     // Totals of every magnitude, and counts anywhere and right beside the bars' step edges.
-    const int bits = static_cast<int>(random() % 63U) + 1;
-    const auto total = static_cast<std::int64_t>(random() >> (64 - bits) | (1ULL << (bits - 1)));
-    const auto uniform = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(total));
-    ExpectSameAsExtended(uniform, total);
+    const std::int64_t total = RandomTotal(random);
+    ExpectSameAsExtended(RandomCount(random, total), total);
     for (const std::int64_t factor : {100, 500}) {
       const std::int64_t step =
           static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(factor)) + 1;
@@ -107,24 +130,42 @@ TEST(BarOf, MatchesExtendedPrecisionForLargeTallies) {
   }
 }
 
+// The reference that the display's and the window's tests hold the bars to, worked out by hand:
+// the known shares, and where `long double` is the x87 format, the hardware's own arithmetic.
+TEST(BarByHand, KnownShares) {
+  for (const KnownShare& c : kKnownShares) {
+    const reference::ReferenceBar bar = reference::BarByHand(c.count, c.total);
+    EXPECT_EQ(bar.width, c.width) << c.name;
+    EXPECT_EQ(bar.percent, c.percent) << c.name;
+  }
+}
+
+TEST(BarByHand, MatchesExtendedPrecision) {
+  if (!kHaveExtended) {
+    GTEST_SKIP() << "long double is not the 64-bit-significand format here";
+  }
+  const auto expectSame = [](std::int64_t count, std::int64_t total) {
+    ExpectSameBar(reference::BarByHand(count, total), ExtendedBar(count, total), count, total);
+  };
+  ForEverySmallTally(1000, expectSame);
+  std::mt19937_64 random(7U);
+  for (int i = 0; i < 100000; ++i) {
+    const std::int64_t total = RandomTotal(random);
+    expectSame(RandomCount(random, total), total);
+    expectSame(total - RandomCount(random, std::min<std::int64_t>(total, 3)), total);
+  }
+}
+
 // The quick path (one integer division) against rounding step by step, on every platform.
 TEST(BarOf, ShortcutMatchesRoundingStepByStep) {
   const auto expectSame = [](std::int64_t count, std::int64_t total) {
-    const Bar quick = BarOf(count, total);
-    const Bar rounded = detail::BarOfByRounding(count, total);
-    ASSERT_EQ(quick.width, rounded.width) << count << " of " << total;
-    ASSERT_EQ(quick.percent, rounded.percent) << count << " of " << total;
+    ExpectSameBar(BarOf(count, total), detail::BarOfByRounding(count, total), count, total);
   };
-  for (std::int64_t total = 1; total <= 2000; ++total) {
-    for (std::int64_t count = 0; count <= total; ++count) {
-      expectSame(count, total);
-    }
-  }
+  ForEverySmallTally(2000, expectSame);
   std::mt19937_64 random(99U);
   for (int i = 0; i < 200000; ++i) {
-    const int bits = static_cast<int>(random() % 63U) + 1;
-    const auto total = static_cast<std::int64_t>(random() >> (64 - bits) | (1ULL << (bits - 1)));
-    expectSame(static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(total)), total);
+    const std::int64_t total = RandomTotal(random);
+    expectSame(RandomCount(random, total), total);
     // Whole-number quotients, where the rounding decides.
     const std::int64_t unit = total / 500;
     if (unit > 0) {

@@ -10,6 +10,7 @@
 
 #include "engine/generator.h"
 #include "test_support/loaded_engine.h"
+#include "test_support/sum_of_counts.h"
 
 namespace dice {
 namespace {
@@ -55,14 +56,6 @@ std::vector<int> ExpectedFaces(std::uint32_t seed, int count) {
     faces.push_back(static_cast<int>(oracle() % 6U) + 1);
   }
   return faces;
-}
-
-std::int64_t SumOfCounts(const Tally& tally) {
-  std::int64_t sum = 0;
-  for (int face = 1; face <= kFaces; ++face) {
-    sum += tally.FaceCount(face);
-  }
-  return sum;
 }
 
 struct Started {

@@ -17,7 +17,7 @@
 namespace dice::detail {
 namespace {
 
-using Block = std::array<std::uint32_t, kStateWords>;
+using Block = std::array<std::uint32_t, kStateSize>;
 
 Block RandomBlock(std::uint32_t seed) {
   std::mt19937 random(seed);
@@ -32,7 +32,7 @@ Block RandomBlock(std::uint32_t seed) {
 // tempering of the standard library, as an independent oracle.
 Block StandardWords(const Block& state) {
   std::mt19937 engine;
-  EXPECT_TRUE(LoadState(std::span(state), static_cast<int>(kStateWords), engine));
+  EXPECT_TRUE(LoadState(std::span(state), kStateSize, engine));
   Block words{};
   for (std::uint32_t& word : words) {
     word = static_cast<std::uint32_t>(engine());

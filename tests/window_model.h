@@ -7,11 +7,12 @@
 
 #include "engine/tally.h"
 #include "test_support/loaded_engine.h"
+#include "test_support/reference_bar.h"
 #include "test_support/test_program.h"
-#include "window/share.h"
 
 // The window as the counts say it must look, kept apart from the program: its faces come from
-// the standard library's MT19937 holding the state our seeding makes.
+// the standard library's MT19937 holding the state our seeding makes, its bars from the
+// reference worked out by hand.
 class WindowModel {
  public:
   explicit WindowModel(std::uint32_t seed) {
@@ -41,8 +42,7 @@ class WindowModel {
     }
     status_ = QStringLiteral("Dice:%1 Total:%2: Times:%3").arg(face).arg(total_).arg(Count(face));
     for (int f = 1; f <= dice::kFaces; ++f) {
-      barTexts_[static_cast<std::size_t>(f - 1)] =
-          QStringLiteral("%1%").arg(dice::BarPercent(Count(f), total_));
+      barTexts_[static_cast<std::size_t>(f - 1)] = QStringLiteral("%1%").arg(Percent(f));
     }
   }
 
@@ -54,6 +54,9 @@ class WindowModel {
 
   std::int64_t Count(int face) const { return counts_[static_cast<std::size_t>(face - 1)]; }
   std::int64_t Total() const { return total_; }
+  // What bar `face` must show of the counts now.
+  int Width(int face) const { return dice::reference::BarByHand(Count(face), total_).width; }
+  int Percent(int face) const { return dice::reference::BarByHand(Count(face), total_).percent; }
   const QString& StatusLine() const { return status_; }
 
   // What differs between the window and the model, or "" when nothing does.
@@ -62,7 +65,7 @@ class WindowModel {
       return QStringLiteral("status line \"%1\", expected \"%2\"").arg(p.Label(1)->text(), status_);
     }
     for (int f = 1; f <= dice::kFaces; ++f) {
-      const int width = total_ == 0 ? 0 : dice::BarWidth(Count(f), total_);
+      const int width = Width(f);
       if (p.Bar(f)->width() != width) {
         return QStringLiteral("bar %1 is %2 pixels wide, expected %3")
             .arg(f)

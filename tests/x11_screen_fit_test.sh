@@ -5,7 +5,8 @@
 # window, the whole frame must lie within the work area: at the layout's place and outer size
 # (549 x 377 at 238, 223, times the scale) wherever that fits, otherwise moved the least and, if
 # it is larger than the work area, cut to it. The chart must keep its place in the window, the
-# buttons answer real clicks, and the window take the size a user gives it.
+# title bar show the program's icon in its real colours, the buttons answer real clicks, and the
+# window take the size a user gives it.
 set -euo pipefail
 program=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,6 +18,7 @@ screens=(
   "1920x1080 200  0 48 0 0  no"   # reaches below the panel where designed: moved up
   "1024x768  150  0  0 0 0  yes"  # a projector at 1.5: reaches off two edges where designed
   "1366x768  150 25  0 0 0  no"   # a wide projector with a panel at the top
+  "1280x800  150 25  0 0 0  no"   # Qt rounds from the screen's corner, not the work area's
   "1024x768  200  0  0 0 0  yes"  # wider than the screen: cut to its width
 )
 
@@ -102,6 +104,7 @@ EOF
   sleep 0.5
   fits >/dev/null || fail "$screen: the frame moved away to $x, $y, $width x $height"
   echo "ok: $screen: the frame spans ($x, $y) to ($((x + width)), $((y + height)))"
+  wait_for "$screen: the title bar shows the program's icon" title_bar_shows_icon "$window"
 
   # The chart's bottom-right corner, at (507, 239) of the layout, shows on the screen; "1000回",
   # at the centre of its button (317, 276), fills the chart's first row, bar 1's red at its left.
@@ -112,7 +115,8 @@ EOF
 
   xdotool windowsize "$window" 460 300
   wait_for "$screen: the window takes a new size" client_is 460 300
-  echo "ok: $screen: the chart on the screen, clicks answered, the window resizable"
+  echo "ok: $screen: the icon in the title bar, the chart on the screen, clicks answered, the" \
+    "window resizable"
 }
 
 for screen in "${screens[@]}"; do

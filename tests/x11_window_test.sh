@@ -2,7 +2,7 @@
 # Runs the built program in a real X server (Xvfb), presses its buttons with real clicks and keys
 # through xdotool, and reads the bars back from screenshots of the window.
 set -euo pipefail
-program=("$@")
+program=("$@")  # the program's command: an emulator such as wine may come before it
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop_session.sh
 source "$here/desktop_session.sh"
@@ -157,6 +157,13 @@ if [ "${starts[0]}" = "${starts[1]}" ] && [ "${starts[1]}" = "${starts[2]}" ]; t
 fi
 echo "ok: each start rolls a sequence of its own"
 
+# What follows is the program under a Linux window manager. A Windows program under wine takes
+# its frame's size from wine's own metrics for Windows, which an X window manager's frame does
+# not have, so there it ends here.
+if [[ "${program[-1]}" == *.exe ]]; then
+  exit 0
+fi
+
 # Under a window manager the frame is part of the layout's outer size: 549 x 377 at 238, 223.
 stop_program
 start_openbox
@@ -171,7 +178,7 @@ echo "outer: $outer_x,$outer_y ${outer_width}x$outer_height"
 # and the window manager draws it in the title bar.
 icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
 echo "window icons: $icons"
-for size in 16 32 48; do
+for size in 16 32 48 64; do
   [[ "$icons" == *"Icon ($size x $size)"* ]] || fail "no $size-pixel icon"
 done
 import -window root -crop "${outer_width}x$outer_height+$outer_x+$outer_y" \

@@ -1,26 +1,11 @@
 #include "window/announcer.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QString>
 
-namespace {
-
-QAccessibleInterface* NotificationAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("Announcer") && object->isWidgetType()) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-  }
-  return nullptr;
-}
-
-}  // namespace
+#include "window/accessible_roles.h"
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-  // Qt's registry of accessibility factories is the process's; ours joins it once.
-  [[maybe_unused]] static const bool accessible = [] {
-    QAccessible::installFactory(NotificationAccessible);
-    return true;
-  }();
+  InstallAccessibleRoles();
   setObjectName(QStringLiteral("Announcer"));
   // No size and no mouse: it covers nothing and draws nothing.
   resize(0, 0);

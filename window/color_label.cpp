@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "window/colors.h"
+#include "window/tool_tips.h"
 
 ColorLabel::ColorLabel(const QString& caption, std::optional<QColor> color,
                        std::optional<QColor> fontColor, QWidget* parent)
@@ -24,6 +25,10 @@ QColor ColorLabel::FontColor() const {
   }
   const QColor windowText = palette().color(QPalette::WindowText);
   return color_ ? dice::TextColorOn(*color_, windowText) : windowText;
+}
+
+bool ColorLabel::event(QEvent* event) {
+  return HandleToolTipEvent(this, event) || QLabel::event(event);
 }
 
 void ColorLabel::paintEvent(QPaintEvent* /*event*/) {

@@ -58,29 +58,6 @@ StatusLineText StatusLineOf(const Picture& picture) {
   return FormatStatusLine(picture.rolledFace, picture.total, picture.rolledFaceCount);
 }
 
-BarDescriptionText BarDescription(const Picture& picture, int face) {
-  BarDescriptionText text;
-  const BarPicture& bar = picture.Bar(face);
-  if (picture.total == 0) {
-    return text.Assign("no rolls");
-  }
-  assert(bar.percent.has_value());
-  text << PercentText(*bar.percent) << ", " << bar.count << " of " << picture.total << " rolls";
-  return text;
-}
-
-ChartDescriptionText ChartDescription(const Picture& picture) {
-  ChartDescriptionText text;
-  if (picture.total == 0) {
-    return text.Assign("No rolls");
-  }
-  for (int face = 1; face <= kFaces; ++face) {
-    text << "Face " << face << ": " << BarDescription(picture, face).view() << "\n";
-  }
-  text << "Total: " << picture.total << " rolls";
-  return text;
-}
-
 void TallyDisplay::ShowRoll(const Tally& tally, int face) {
   const std::int64_t total = tally.RollTotal();
   picture_.rolledFace = face;

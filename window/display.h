@@ -16,10 +16,6 @@ namespace dice {
 
 // The longest status line, with an 11-character face and two 20-character counts, has 71.
 using StatusLineText = FixedText<96>;
-// The longest bar description, "100%, " and two 19-digit counts with " of " and " rolls", has 54.
-using BarDescriptionText = FixedText<64>;
-// Six lines of "Face 6: " and a bar description, and the total line: 410 at the longest.
-using ChartDescriptionText = FixedText<512>;
 
 // One bar as the window shows it.
 struct BarPicture {
@@ -27,13 +23,13 @@ struct BarPicture {
   // The whole percent its text shows. A reset leaves it as it was, since an empty bar shows no
   // text; before the first roll the bar has none of its own.
   std::optional<int> percent;
-  std::int64_t count = 0;  // rolls of its face, which its description tells
+  std::int64_t count = 0;  // rolls of its face, which the window tells in words
 
   friend bool operator==(const BarPicture&, const BarPicture&) = default;
 };
 
 // The bar of `count` rolls of its face out of `total`, after a roll: its width and its percent
-// from the face's share, and the count its description tells.
+// from the face's share, and its count.
 BarPicture BarPictureOf(std::int64_t count, std::int64_t total);
 
 // What the window shows, as numbers: the status line's and every bar's. The texts are made from
@@ -58,14 +54,6 @@ StatusLineText StatusLineOf(const Picture& picture);
 
 // A bar's text: its whole percent (0..100) and "%".
 std::string_view PercentText(int percent);
-
-// A bar in words, for its tooltip and for assistive technology: "16%, 167 of 1000 rolls", or
-// "no rolls" after a reset.
-BarDescriptionText BarDescription(const Picture& picture, int face);
-
-// The whole chart in words, for its tooltip: a line per face, "Face 1: 16%, 167 of 1000 rolls",
-// and "Total: 1000 rolls"; after a reset only "No rolls".
-ChartDescriptionText ChartDescription(const Picture& picture);
 
 // Keeps the picture of the tally, redrawn in full after every roll and every reset. It only
 // stores numbers, so a batch of rolls costs no formatting: the window reads the texts once the

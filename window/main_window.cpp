@@ -1,24 +1,19 @@
 #include "window/main_window.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
-#include <QIcon>
-#include <QIconEngine>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QResource>
 #include <QScreen>
 #include <QString>
 #include <optional>
 #include <utility>
 
+#include "window/accessible_roles.h"
 #include "window/announcer.h"
 #include "window/color_label.h"
 #include "window/colors.h"
+#include "window/focus_button.h"
+#include "window/program_icon.h"
 #include "window/screen_fit.h"
 #include "window/window_font.h"
 
@@ -33,64 +28,6 @@ constexpr int kBarHeight = 10;
 
 // Bar `face` (1..6) as the layout places it, before the first reset empties it.
 QRect BarGeometry(int face) { return {kBarLeft, 56 + 16 * (face - 1), 65, kBarHeight}; }
-
-// The program's icon, in the sizes title bars and task switchers ask for, from raw pixels built
-// into the program: decoding PNGs cost more than painting the whole window.
-QIcon IconPixmaps() {
-  QIcon icon;
-  for (const int size : {16, 32, 48, 64}) {
-    const QResource pixels(QStringLiteral(":/icons/dicetally-%1.rgba").arg(size));
-    icon.addPixmap(QPixmap::fromImage(QImage(pixels.data(), size, size, QImage::Format_RGBA8888),
-                                      Qt::NoFormatConversion));
-  }
-  return icon;
-}
-
-// The icon's pixmaps are made the first time a platform asks for them: an X11 window manager
-// when the window is created, while the offscreen platform and Qt 6.4 on Wayland never ask.
-// Until then the window's construction pays only for this engine.
-class ProgramIconEngine final : public QIconEngine {
- public:
-  QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
-  QString key() const override { return QStringLiteral("dicetally"); }
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    return Pixmaps().availableSizes(mode, state);
-  }
-  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Pixmaps().actualSize(size, mode, state);
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Pixmaps().pixmap(size, 1.0, mode, state);
-  }
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                       qreal scale) override {
-    return Pixmaps().pixmap(size / scale, scale, mode, state);
-  }
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    Pixmaps().paint(painter, rect, Qt::AlignCenter, mode, state);
-  }
-
- private:
-  const QIcon& Pixmaps() {
-    if (pixmaps_.isNull()) {
-      pixmaps_ = IconPixmaps();
-    }
-    return pixmaps_;
-  }
-
-  QIcon pixmaps_;
-};
-
-QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
-
-// Assistive technology sees the window as a window titled "Form1", as it sees any program's main
-// window: a plain widget of its own would show as an untitled filler.
-QAccessibleInterface* FormAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("TForm1") && object->isWidgetType()) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  }
-  return nullptr;
-}
 
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -107,10 +44,14 @@ QLabel* AddLabel(QWidget* form, const char* name, QRect geometry, const QString&
   return label;
 }
 
-QPushButton* AddButton(QWidget* form, const char* name, int left, const QString& caption) {
-  auto* button = new QPushButton(caption, form);
+QPushButton* AddButton(QWidget* form, const char* name, int left, const QString& caption,
+                       const QString& description) {
+  auto* button = new FocusButton(caption, form);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(left, 264, 75, 25);
+  // What it does, for anyone who cannot read 回: the captions alone are only numbers. The
+  // tooltip is also its description for a screen reader, as Qt makes any widget's tooltip.
+  button->setToolTip(description);
   // Return and Enter press the focused button, as Space does and as on most desktops.
   button->setAutoDefault(true);
   return button;
@@ -118,13 +59,9 @@ QPushButton* AddButton(QWidget* form, const char* name, int left, const QString&
 
 }  // namespace
 
-TForm1::TForm1(dice::StartSeedSource startSeed, QWidget* parent)
-    : QWidget(parent), tally_(generator_, display_, std::move(startSeed)) {
-  // Qt's registry of accessibility factories is the process's; ours joins it once.
-  [[maybe_unused]] static const bool accessible = [] {
-    QAccessible::installFactory(FormAccessible);
-    return true;
-  }();
+TForm1::TForm1(dice::StartSeedSource startSeed, const QLocale& language, QWidget* parent)
+    : QWidget(parent), translation_(language), tally_(generator_, display_, std::move(startSeed)) {
+  InstallAccessibleRoles();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
   setWindowIcon(ProgramIcon());
@@ -158,21 +95,11 @@ TForm1::TForm1(dice::StartSeedSource startSeed, QWidget* parent)
   Label7 = AddLabel(this, "Label7", BarGeometry(5), QStringLiteral("Label3"), NamedColor::clLime);
   Label8 = AddLabel(this, "Label8", BarGeometry(6), QStringLiteral("Label3"), NamedColor::clPurple,
                     NamedColor::clWhite);
-  int face = 1;
-  for (QLabel* bar : Bars()) {
-    bar->setAccessibleName(QStringLiteral("Face %1").arg(face++));
-  }
-  Button1 = AddButton(this, "Button1", 16, QStringLiteral("１回"));
-  Button2 = AddButton(this, "Button2", 104, QStringLiteral("10回"));
-  Button3 = AddButton(this, "Button3", 192, QStringLiteral("100回"));
-  Button4 = AddButton(this, "Button4", 280, QStringLiteral("1000回"));
-  Button5 = AddButton(this, "Button5", 368, QStringLiteral("RESET"));
-  // What each button does, for a screen reader: the captions alone are only numbers.
-  Button1->setAccessibleDescription(QStringLiteral("Roll the die once"));
-  Button2->setAccessibleDescription(QStringLiteral("Roll the die 10 times"));
-  Button3->setAccessibleDescription(QStringLiteral("Roll the die 100 times"));
-  Button4->setAccessibleDescription(QStringLiteral("Roll the die 1000 times"));
-  Button5->setAccessibleDescription(QStringLiteral("Set every count to zero"));
+  Button1 = AddButton(this, "Button1", 16, QStringLiteral("１回"), texts_.ButtonDescription(1));
+  Button2 = AddButton(this, "Button2", 104, QStringLiteral("10回"), texts_.ButtonDescription(2));
+  Button3 = AddButton(this, "Button3", 192, QStringLiteral("100回"), texts_.ButtonDescription(3));
+  Button4 = AddButton(this, "Button4", 280, QStringLiteral("1000回"), texts_.ButtonDescription(4));
+  Button5 = AddButton(this, "Button5", 368, QStringLiteral("RESET"), texts_.ButtonDescription(5));
   setTabOrder(Button1, Button2);
   setTabOrder(Button2, Button3);
   setTabOrder(Button3, Button4);
@@ -233,7 +160,7 @@ void TForm1::RollTimes(int times) {
 }
 
 // Only what changed is written, so that the labels are updated and repainted only where the
-// picture differs, and the descriptions are formatted only when their counts change.
+// picture differs, and the words are formatted only when the counts change.
 void TForm1::ShowPicture() {
   const dice::Picture& picture = display_.Shown();
   const dice::Picture* const shown = shown_ ? &*shown_ : nullptr;
@@ -242,8 +169,6 @@ void TForm1::ShowPicture() {
     Label1->setText(Latin1(dice::StatusLineOf(picture).view()));
     Label1->resize(Label1->sizeHint());
   }
-  const bool totalChanged = shown == nullptr || picture.total != shown->total;
-  bool countsChanged = totalChanged;
   const std::array<QLabel*, dice::kFaces> bars = Bars();
   for (int face = 1; face <= dice::kFaces; ++face) {
     const dice::BarPicture& bar = picture.Bar(face);
@@ -255,15 +180,25 @@ void TForm1::ShowPicture() {
     if (bar.percent && (was == nullptr || bar.percent != was->percent)) {
       label->setText(Latin1(dice::PercentText(*bar.percent)));
     }
-    if (totalChanged || bar.count != was->count) {
-      const QString description = Latin1(dice::BarDescription(picture, face).view());
-      label->setAccessibleDescription(description);
-      label->setToolTip(description);
-      countsChanged = true;
-    }
   }
-  if (countsChanged) {
-    Label2->setToolTip(Latin1(dice::ChartDescription(picture).view()));
+  // Every count changes with the total: a roll adds to it, a reset zeroes them all.
+  if (shown == nullptr || picture.total != shown->total) {
+    ShowCountsInWords(picture);
   }
   shown_ = picture;
+}
+
+void TForm1::ShowCountsInWords(const dice::Picture& picture) {
+  std::array<QString, dice::kFaces> names;
+  const std::array<QLabel*, dice::kFaces> bars = Bars();
+  for (int face = 1; face <= dice::kFaces; ++face) {
+    const auto index = static_cast<std::size_t>(face - 1);
+    const QString share = texts_.BarShare(picture, face);
+    // A screen reader reads a label's name, in review and where-am-I, and not its description
+    // (the tooltip, as Qt makes it): the name says what the bar shows.
+    names[index] = texts_.BarName(face, share);
+    bars[index]->setAccessibleName(names[index]);
+    bars[index]->setToolTip(share);
+  }
+  Label2->setToolTip(texts_.ChartDescription(picture, names));
 }

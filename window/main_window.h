@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -8,6 +9,8 @@
 #include "engine/generator.h"
 #include "engine/tally.h"
 #include "window/display.h"
+#include "window/translation.h"
+#include "window/window_texts.h"
 
 class Announcer;
 class QLabel;
@@ -23,9 +26,10 @@ class TForm1 final : public QWidget {
  public:
   // Builds the window and its controls, then runs FormCreate, so the tally is started from
   // `startSeed` and shown before the window first appears. The program's own start-up seed
-  // comes from the time of day; tests hand in a fixed one.
+  // comes from the time of day; tests hand in a fixed one. The words that explain the window
+  // are in `language`: the desktop's own, or one a test chooses.
   explicit TForm1(dice::StartSeedSource startSeed = dice::TimeOfDayStartSeed,
-                  QWidget* parent = nullptr);
+                  const QLocale& language = QLocale::system(), QWidget* parent = nullptr);
 
   // The tally whose picture the window shows.
   const dice::Tally& Tally() const { return tally_; }
@@ -54,11 +58,16 @@ class TForm1 final : public QWidget {
   void RollTimes(int times);
   // Writes into the labels what differs between the display's picture and the one they show.
   void ShowPicture();
+  // Tells the counts of `picture` in words: each bar's name and tooltip, and the chart's tooltip.
+  void ShowCountsInWords(const dice::Picture& picture);
 
   std::array<QLabel*, dice::kFaces> Bars() const {
     return {Label3, Label4, Label5, Label6, Label7, Label8};
   }
 
+  // The words that explain the window, read in the window's language.
+  Translation translation_;
+  WindowTexts texts_;
   // Click -> tally -> display's picture -> labels.
   dice::MersenneTwister generator_;
   dice::TallyDisplay display_;

@@ -4,8 +4,14 @@
 
 namespace dice {
 
+// The faces Windows itself ships, first. MS PGothic, by its Japanese and its English name, comes
+// with every Windows from Vista to 11 in every language (XP: with East Asian support), and its
+// metrics, a line exactly the character height, are the layout's. Where it has been removed,
+// Windows' own Japanese UI faces stand in, though their lines are taller: Yu Gothic UI (10 and
+// 11), or Meiryo UI (7 to 8.1, and 10 and 11 with the Japanese supplemental fonts).
 QStringList WindowsFontFamilies() {
-  return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic")};
+  return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+          QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI")};
 }
 
 // Each the family that its package's font file declares: IPA's, VL Gothic's and Noto CJK's

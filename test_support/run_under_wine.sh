@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# run_under_wine.sh PREFIX DLL_DIR PROGRAM [ARGUMENT...]: runs a Windows program under wine64 in
+# the wine prefix PREFIX, made on first use, finding the DLLs it imports in DLL_DIR (Qt's) and
+# in MinGW-w64's run time. The build's tests run through it, as CMake's emulator; with DLL_DIR
+# empty, a program finds only what Windows has and what lies beside it, as an installed one.
+#
+# The prefix is a Windows desktop with the system colours of Windows 10 where the window uses
+# them: the right-hand end of an active title bar's gradient is 185 209 234, whose red and blue
+# differ. Qt's variables (QT_*) reach the program, which wine passes only when they are named
+# WINEQT_*; Qt Test's messages go to the standard error, not to the debugger; and Qt's offscreen
+# platform, which finds fonts only in one folder, finds the Japanese font there.
+set -euo pipefail
+prefix=$1 dll_dir=$2
+shift 2
+
+wine=/usr/lib/wine/wine64
+export WINEARCH=win64 WINEDEBUG=-all
+# No .NET and no HTML engine, which wine would offer to download, and no menu entries made on the
+# Linux desktop for the Windows programs' shortcuts.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# A Unix path as wine's drive Z:, which is the root of the Unix file system, names it.
+windows_path() {
+  local path
+  path=$(realpath -m "$1")
+  echo "Z:${path//\//\\}"
+}
+
+# A wine prefix's desktop draws on the X server of the program that first needed it, or on none:
+# programs on an X server (on Qt's windows platform) share a prefix of their own, one X server at
+# a time, and every other program runs with no display at all.
+if [ -n "${DISPLAY:-}" ] && [[ "${QT_QPA_PLATFORM:-windows}" == windows* ]]; then
+  prefix=$prefix-desktop
+else
+  unset DISPLAY
+fi
+export WINEPREFIX=$prefix
+
+mkdir -p "$(dirname "$prefix")"
+(
+  flock 9
+  if [ ! -f "$prefix/.dicetally-ready" ]; then
+    rm -rf "$prefix"
+    "$wine" wineboot --init >/dev/null 2>&1
+    "$wine" reg add 'HKCU\Control Panel\Colors' /v GradientActiveTitle /t REG_SZ \
+      /d '185 209 234' /f >/dev/null 2>&1
+    /usr/lib/wine/wineserver -w
+    touch "$prefix/.dicetally-ready"
+  fi
+) 9>"$prefix.lock"
+
+unset WINEPATH
+if [ -n "$dll_dir" ]; then
+  runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+  threads=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
+  WINEPATH="$(windows_path "$dll_dir");$(windows_path "$runtime");$(windows_path "$threads")"
+  export WINEPATH
+fi
+
+for name in $(compgen -e); do
+  if [[ "$name" == QT_* ]]; then
+    export "WINE$name=${!name}"
+  fi
+done
+export WINEQT_FORCE_STDERR_LOGGING=1
+WINEQT_QPA_FONTDIR=$(windows_path /usr/share/fonts/opentype/ipafont-gothic)
+export WINEQT_QPA_FONTDIR
+
+# The wine session's own processes (wineserver, services, the desktop) outlive the program and
+# keep what it was given open: its output goes through files, which nobody waits on to close.
+output=$(mktemp -d)
+trap 'rm -rf "$output"' EXIT
+"$wine" "$@" >"$output/stdout" 2>"$output/stderr" &
+program=$!
+trap 'kill "$program" 2>/dev/null' TERM INT
+status=0
+wait "$program" || status=$?
+# A signal ends the wait early: then wait again for the program itself to end.
+while kill -0 "$program" 2>/dev/null; do
+  wait "$program" || status=$?
+done
+cat "$output/stdout"
+cat "$output/stderr" >&2
+exit "$status"

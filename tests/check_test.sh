@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Runs script/check, with the project's own clang-format and clang-tidy settings, on a small tree
+# of its own: clean, it passes; with one finding of each of its three checkers, it fails at that
+# checker. A check that passes whatever it reads guards nothing.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(dirname "$here")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  sed 's/^/  script\/check: /' "$work/output" >&2
+  exit 1
+}
+
+# The tree: the script, the settings, and one formatted, warning-free source in a folder that
+# the checks read, compiled as the build's compile_commands.json says. No code makes a Steps:
+# clang-tidy's analyser, which follows the calls, then has nothing to say of its constructor, and
+# a fault there is cppcheck's alone.
+tree=$work/tree
+mkdir -p "$tree/script" "$tree/build"
+cp "$source_dir/script/check" "$tree/script/"
+cp "$source_dir/.clang-format" "$source_dir/.clang-tidy" "$tree/"
+mkdir -p "$tree"/{engine,window,tests,test_support,bench,tools}
+cat >"$tree/engine/sample.h" <<'CODE'
+#pragma once
+
+namespace sample {
+
+class Counter {
+ public:
+  explicit Counter(int start) : count_(start) {}
+  int Next() { return ++count_; }
+
+ private:
+  int count_;
+};
+
+class Steps {
+ public:
+  explicit Steps(int size) : size_(size), taken_(size) {}
+  int Left() const { return size_ - taken_; }
+
+ private:
+  int size_;
+  int taken_;
+};
+
+}  // namespace sample
+CODE
+cat >"$tree/engine/sample.cpp" <<'CODE'
+#include "engine/sample.h"
+
+namespace sample {
+
+int Twice(int start) {
+  Counter counter(start);
+  counter.Next();
+  return counter.Next();
+}
+
+}  // namespace sample
+CODE
+cat >"$tree/build/compile_commands.json" <<JSON
+[{"directory": "$tree", "file": "$tree/engine/sample.cpp",
+  "command": "c++ -std=c++20 -I$tree -c $tree/engine/sample.cpp"}]
+JSON
+git -C "$tree" init -q
+git -C "$tree" add -A
+
+# Runs script/check on the tree as it is now, its output in $work/output; its status is the
+# function's.
+check() { "$tree/script/check" >"$work/output" 2>&1; }
+
+check || fail "the clean tree does not pass"
+grep -qx 'static checks: clean' "$work/output" || fail "the clean tree passes without saying so"
+echo "ok: a clean tree passes"
+
+# Each finding, in a copy of the clean file, fails the check at the step that reads it: the
+# next step's heading never shows.
+findings=(
+  "an unformatted header|engine/sample.h|s/int Next() { return ++count_; }/int Next(){return ++count_;}/|== clang-tidy"
+  "a clang-tidy finding|engine/sample.cpp|s/^int Twice(int start) {/typedef int Count;\nint Twice(Count start) {/|== cppcheck"
+  "a cppcheck finding|engine/sample.h|s/ : size_(size), taken_(size) {}/ : size_(size) {}/|static checks: clean"
+)
+for finding in "${findings[@]}"; do
+  IFS='|' read -r what file edit after <<<"$finding"
+  cp "$tree/$file" "$work/clean"
+  sed -i "$edit" "$tree/$file"
+  ! cmp -s "$tree/$file" "$work/clean" || fail "$what: the edit changed nothing"
+  ! check || fail "$what passes"
+  ! grep -qx "$after" "$work/output" || fail "$what fails only after its step"
+  cp "$work/clean" "$tree/$file"
+  echo "ok: $what fails"
+done
+echo "static checks: ok"

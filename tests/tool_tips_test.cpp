@@ -1,0 +1,161 @@
+// Tooltips that are never in the way: where one goes for a pointer at rest, alone, and the
+// window's own tooltips, which must cover no button wherever the pointer rests, at any scale,
+// and close the moment it leaves.
+#include "window/tool_tips.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QList>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+#include <cstdint>
+
+#include "test_support/test_program.h"
+
+namespace {
+
+// The window at its designed place on a 1024 x 768 screen: the chart and the five buttons, in
+// screen coordinates.
+const QRect kScreen(0, 0, 1024, 768);
+const QRect kChart(246, 263, 500, 200);
+const QList<QRect> kButtons = {QRect(254, 487, 75, 25), QRect(342, 487, 75, 25),
+                               QRect(430, 487, 75, 25), QRect(518, 487, 75, 25),
+                               QRect(606, 487, 75, 25)};
+const QSize kChartTip(200, 100);
+const QSize kBarTip(140, 16);
+
+// The tooltip Qt shows now, found among the top-level windows, or nothing.
+QWidget* ShownTip() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->windowType() == Qt::ToolTip && window->isVisible()) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+QRect OnScreen(const QWidget* widget) {
+  return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+}
+
+}  // namespace
+
+class ToolTipsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void toolTipPosition_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("position");
+    // Above the pointer, 4 pixels clear of it, starting where it is.
+    QTest::newRow("the chart's lowest row: above")
+        << kChartTip << QPoint(546, 462) << kScreen << QPoint(546, 358);
+    QTest::newRow("a bar: above") << kBarTip << QPoint(254, 284) << kScreen << QPoint(254, 264);
+    QTest::newRow("near the screen's right edge: above, moved left")
+        << kChartTip << QPoint(1000, 462) << kScreen << QPoint(824, 358);
+    // No room above: beside the pointer, right of its arrow, or else left of it.
+    QTest::newRow("at the screen's top: right")
+        << kChartTip << QPoint(100, 50) << kScreen << QPoint(116, 0);
+    QTest::newRow("in the screen's top right corner: left")
+        << kChartTip << QPoint(1000, 50) << kScreen << QPoint(796, 0);
+    QTest::newRow("a screen right of another: right")
+        << kChartTip << QPoint(1124, 60) << QRect(1024, 0, 800, 600) << QPoint(1140, 10);
+    // On a button's upper edge there is room above the row; lower down, only below it.
+    QTest::newRow("a button's upper edge: above the buttons")
+        << kBarTip << QPoint(300, 490) << kScreen << QPoint(300, 470);
+    QTest::newRow("a button's middle: below the pointer")
+        << kBarTip << QPoint(300, 500) << kScreen << QPoint(300, 516);
+    // A tip too tall for the room above, and too wide for either side without covering a
+    // button: below the pointer, then past the buttons it would cover.
+    QTest::newRow("too tall for above, too wide beside: below the buttons")
+        << QSize(1000, 300) << QPoint(10, 250) << QRect(0, 0, 1024, 1200) << QPoint(10, 516);
+    // Nowhere fits: just below the pointer, as Qt would have it.
+    QTest::newRow("nowhere fits: below the pointer")
+        << QSize(1000, 700) << QPoint(10, 400) << kScreen << QPoint(10, 416);
+  }
+
+  void toolTipPosition() {
+    QFETCH(QSize, size);
+    QFETCH(QPoint, pointer);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, position);
+    QCOMPARE(dice::ToolTipPosition(size, pointer, screen, kButtons), position);
+  }
+
+  // Every tip that fits lies on the screen, clear of the pointer's arrow and of every button:
+  // the chart's and a bar's tip, with the pointer anywhere on the chart.
+  void toolTipPositionKeepsClear() {
+    const QRect arrow(0, 0, 16, 16);
+    for (const QSize size : {kChartTip, kBarTip}) {
+      for (int x = kChart.left(); x <= kChart.right(); x += 7) {
+        for (int y = kChart.top(); y <= kChart.bottom(); y += 3) {
+          const QPoint pointer(x, y);
+          const QRect tip(dice::ToolTipPosition(size, pointer, kScreen, kButtons), size);
+          QVERIFY2(kScreen.contains(tip), qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+          QVERIFY(!tip.intersects(arrow.translated(pointer)));
+          for (const QRect& button : kButtons) {
+            QVERIFY(!tip.intersects(button));
+          }
+        }
+      }
+    }
+  }
+
+  // The window's own tips, as Qt shows them: wherever the pointer rests on the chart, on a bar
+  // or on a button, the tip covers no button and not the pointer, and it closes as soon as the
+  // pointer leaves. Run at 1x and, through QT_SCALE_FACTOR, at 1.5x and 2x.
+  void windowToolTipsCoverNoButton() {
+    TestProgram p(271U);
+    p.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&p.form));
+    p.Click(4);
+    QList<QPair<QWidget*, QPoint>> rests;
+    QLabel* chart = p.Label(2);
+    for (int x = 0; x < chart->width(); x += 50) {
+      rests.append({chart, QPoint(x, chart->height() - 1)});  // the lowest row, above "1000回"
+      rests.append({chart, QPoint(x, 0)});
+    }
+    rests.append({chart, QPoint(chart->width() - 1, chart->height() - 1)});
+    for (int face = 1; face <= 6; ++face) {
+      rests.append({p.Bar(face), QPoint(0, 5)});
+      rests.append({p.Bar(face), QPoint(p.Bar(face)->width() - 1, 9)});
+    }
+    for (int button = 1; button <= 5; ++button) {
+      for (const QPoint at : {QPoint(0, 0), QPoint(37, 12), QPoint(74, 24)}) {
+        rests.append({p.Button(button), at});
+      }
+    }
+    for (const auto& [control, at] : rests) {
+      const QPoint pointer = control->mapToGlobal(at);
+      const QString where =
+          QStringLiteral("%1 at %2,%3").arg(control->objectName()).arg(at.x()).arg(at.y());
+      QHelpEvent rest(QEvent::ToolTip, at, pointer);
+      QApplication::sendEvent(control, &rest);
+      QWidget* tip = ShownTip();
+      QVERIFY2(tip, qPrintable(where));
+      QCOMPARE(QToolTip::text(), control->toolTip());
+      const QRect shown = tip->geometry();
+      QVERIFY2(!shown.contains(pointer), qPrintable(where));
+      for (int button = 1; button <= 5; ++button) {
+        QVERIFY2(!shown.intersects(OnScreen(p.Button(button))),
+                 qPrintable(QStringLiteral("%1: the tip at %2,%3 %4x%5 covers Button%6")
+                                .arg(where)
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(button)));
+      }
+      QEvent leave(QEvent::Leave);
+      QApplication::sendEvent(control, &leave);
+      QVERIFY2(!QToolTip::isVisible(), qPrintable(where));
+    }
+  }
+};
+
+QTEST_MAIN(ToolTipsTest)
+#include "tool_tips_test.moc"

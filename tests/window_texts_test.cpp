@@ -1,0 +1,192 @@
+// The words that explain the window, in English and in Japanese: what the buttons do, each bar's
+// share and name, the chart's tooltip. The window follows the language it is given in those
+// words only: its captions, its status line and every pixel it draws stay the same.
+#include "window/window_texts.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QLocale>
+#include <QStringList>
+#include <QTest>
+#include <array>
+#include <cstdint>
+
+#include "test_support/test_program.h"
+#include "window/display.h"
+#include "window/translation.h"
+
+namespace {
+
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+const QLocale kJapanese(QLocale::Japanese, QLocale::Japan);
+
+// A picture as a thousand rolls leave it, written out by hand.
+dice::Picture ThousandRolls() {
+  dice::Picture picture;
+  picture.rolledFace = 2;
+  picture.total = 1000;
+  picture.rolledFaceCount = 166;
+  picture.bars = {
+      {{83, 16, 167}, {83, 16, 166}, {80, 16, 161}, {87, 17, 175}, {82, 16, 165}, {83, 16, 166}}};
+  return picture;
+}
+
+// The chart's tooltip made the way the window makes it, from the bars' names.
+QString ChartOf(const WindowTexts& texts, const dice::Picture& picture) {
+  std::array<QString, dice::kFaces> names;
+  for (int face = 1; face <= dice::kFaces; ++face) {
+    names[static_cast<std::size_t>(face - 1)] = texts.BarName(face, texts.BarShare(picture, face));
+  }
+  return texts.ChartDescription(picture, names);
+}
+
+}  // namespace
+
+class WindowTextsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void texts_data() {
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("share");  // of face 1 after a thousand rolls
+    QTest::addColumn<QString>("name");   // of face 4
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<QString>("resetName");  // of face 1
+    QTest::addColumn<QString>("resetChart");
+    QTest::newRow("English") << kEnglish
+                             << QStringList{"Roll the die once", "Roll the die 10 times",
+                                            "Roll the die 100 times", "Roll the die 1000 times",
+                                            "Set every count to zero"}
+                             << "16%, 167 of 1000 rolls"
+                             << "Face 4: 17%, 175 of 1000 rolls"
+                             << "Face 1: 16%, 167 of 1000 rolls\n"
+                                "Face 2: 16%, 166 of 1000 rolls\n"
+                                "Face 3: 16%, 161 of 1000 rolls\n"
+                                "Face 4: 17%, 175 of 1000 rolls\n"
+                                "Face 5: 16%, 165 of 1000 rolls\n"
+                                "Face 6: 16%, 166 of 1000 rolls\n"
+                                "Total: 1000 rolls"
+                             << "Face 1: no rolls"
+                             << "No rolls";
+    QTest::newRow("Japanese") << kJapanese
+                              << QStringList{"サイコロを1回振る", "サイコロを10回振る",
+                                             "サイコロを100回振る", "サイコロを1000回振る",
+                                             "すべての回数を0に戻す"}
+                              << "16%、1000回中167回"
+                              << "4の目：17%、1000回中175回"
+                              << "1の目：16%、1000回中167回\n"
+                                 "2の目：16%、1000回中166回\n"
+                                 "3の目：16%、1000回中161回\n"
+                                 "4の目：17%、1000回中175回\n"
+                                 "5の目：16%、1000回中165回\n"
+                                 "6の目：16%、1000回中166回\n"
+                                 "合計：1000回"
+                              << "1の目：まだ振っていません"
+                              << "まだ振っていません";
+    // A language the program has no translation for: English, the texts' own.
+    QTest::newRow("German, untranslated")
+        << QLocale(QLocale::German, QLocale::Germany)
+        << QStringList{"Roll the die once", "Roll the die 10 times", "Roll the die 100 times",
+                       "Roll the die 1000 times", "Set every count to zero"}
+        << "16%, 167 of 1000 rolls"
+        << "Face 4: 17%, 175 of 1000 rolls"
+        << "Face 1: 16%, 167 of 1000 rolls\nFace 2: 16%, 166 of 1000 rolls\n"
+           "Face 3: 16%, 161 of 1000 rolls\nFace 4: 17%, 175 of 1000 rolls\n"
+           "Face 5: 16%, 165 of 1000 rolls\nFace 6: 16%, 166 of 1000 rolls\nTotal: 1000 rolls"
+        << "Face 1: no rolls"
+        << "No rolls";
+  }
+
+  void texts() {
+    QFETCH(QLocale, language);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, share);
+    QFETCH(QString, name);
+    QFETCH(QString, chart);
+    QFETCH(QString, resetName);
+    QFETCH(QString, resetChart);
+    const Translation translation(language);
+    const WindowTexts texts;
+    for (int button = 1; button <= 5; ++button) {
+      QCOMPARE(texts.ButtonDescription(button), buttons[button - 1]);
+    }
+    dice::Picture picture = ThousandRolls();
+    QCOMPARE(texts.BarShare(picture, 1), share);
+    QCOMPARE(texts.BarName(4, texts.BarShare(picture, 4)), name);
+    QCOMPARE(ChartOf(texts, picture), chart);
+    picture.total = 0;  // the percents stay from before the reset, as the bars' texts do
+    QCOMPARE(texts.BarName(1, texts.BarShare(picture, 1)), resetName);
+    QCOMPARE(ChartOf(texts, picture), resetChart);
+  }
+
+  // The largest counts the display can hold, every digit of them.
+  void largestCounts() {
+    const WindowTexts texts;
+    dice::Picture picture;
+    picture.total = INT64_MAX;
+    for (dice::BarPicture& bar : picture.bars) {
+      bar = {500, 100, INT64_MAX};
+    }
+    QCOMPARE(texts.BarName(6, texts.BarShare(picture, 6)),
+             QStringLiteral("Face 6: 100%, 9223372036854775807 of 9223372036854775807 rolls"));
+    QVERIFY(ChartOf(texts, picture).endsWith(QStringLiteral("\nTotal: 9223372036854775807 rolls")));
+  }
+
+  // In Japanese the window explains itself in Japanese, and shows and announces just what it
+  // does in English: the captions, which are also the buttons' names, and the status line.
+  void japaneseWindow() {
+    TestProgram english(271U, kEnglish);
+    TestProgram p(271U, kJapanese);
+    english.Click(3);
+    p.Click(3);
+    const QStringList captions = {"１回", "10回", "100回", "1000回", "RESET"};
+    const QStringList descriptions = {"サイコロを1回振る", "サイコロを10回振る",
+                                      "サイコロを100回振る", "サイコロを1000回振る",
+                                      "すべての回数を0に戻す"};
+    for (int button = 1; button <= 5; ++button) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(p.Button(button));
+      QCOMPARE(p.Button(button)->text(), captions[button - 1]);
+      QCOMPARE(accessible->text(QAccessible::Name), captions[button - 1]);
+      QCOMPARE(accessible->text(QAccessible::Description), descriptions[button - 1]);
+      QCOMPARE(p.Button(button)->toolTip(), descriptions[button - 1]);
+    }
+    // The status line, shown and announced, as in English.
+    QCOMPARE(p.Label(1)->text(), english.Label(1)->text());
+    QVERIFY(p.Label(1)->text().contains(QStringLiteral(" Total:100: Times:")));
+    QCOMPARE(p.form.findChild<QWidget*>(QStringLiteral("Announcer"))->accessibleName(),
+             p.Label(1)->text());
+    QCOMPARE(p.Label(2)->text(), QStringLiteral("Probability"));
+    // Each bar's name says what the bar shows: its percent, and the counts behind it.
+    const dice::Tally& tally = p.tally();
+    for (int face = 1; face <= dice::kFaces; ++face) {
+      const QString share = QStringLiteral("%1%、100回中%2回")
+                                .arg(p.Bar(face)->text().chopped(1))
+                                .arg(tally.FaceCount(face));
+      QCOMPARE(QAccessible::queryAccessibleInterface(p.Bar(face))->text(QAccessible::Name),
+               QStringLiteral("%1の目：%2").arg(face).arg(share));
+      QCOMPARE(p.Bar(face)->toolTip(), share);
+    }
+    QVERIFY(p.Label(2)->toolTip().endsWith(QStringLiteral("\n合計：100回")));
+  }
+
+  // The words are not drawn: the window's pixels are the same in either language, and the same
+  // as before the bars had names, after a reset as after a thousand rolls.
+  void pixelsDoNotChangeWithTheLanguage() {
+    TestProgram english(271U, kEnglish);
+    TestProgram japanese(271U, kJapanese);
+    for (const int button : {4, 1, 5}) {
+      english.Click(button);
+      japanese.Click(button);
+      const QImage shown = english.form.grab().toImage();
+      QCOMPARE(japanese.form.grab().toImage(), shown);
+      for (int face = 1; face <= dice::kFaces; ++face) {
+        english.Bar(face)->setAccessibleName(QStringLiteral("Face %1").arg(face));
+      }
+      QCOMPARE(english.form.grab().toImage(), shown);
+    }
+  }
+};
+
+QTEST_MAIN(WindowTextsTest)
+#include "window_texts_test.moc"

@@ -1,0 +1,52 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>WindowTexts</name>
+    <message>
+        <source>Roll the die once</source>
+        <translation>サイコロを1回振る</translation>
+    </message>
+    <message>
+        <source>Roll the die 10 times</source>
+        <translation>サイコロを10回振る</translation>
+    </message>
+    <message>
+        <source>Roll the die 100 times</source>
+        <translation>サイコロを100回振る</translation>
+    </message>
+    <message>
+        <source>Roll the die 1000 times</source>
+        <translation>サイコロを1000回振る</translation>
+    </message>
+    <message>
+        <source>Set every count to zero</source>
+        <translation>すべての回数を0に戻す</translation>
+    </message>
+    <message>
+        <source>%1%, %2 of %3 rolls</source>
+        <extracomment>A bar&apos;s share of all rolls: its whole percent (%1, rounded down), the rolls of its face (%2) and all rolls since the reset (%3).</extracomment>
+        <translation>%1%、%3回中%2回</translation>
+    </message>
+    <message>
+        <source>no rolls</source>
+        <extracomment>What a bar shows after a reset, when nothing has been rolled since.</extracomment>
+        <translation>まだ振っていません</translation>
+    </message>
+    <message>
+        <source>Face %1: %2</source>
+        <extracomment>A bar&apos;s name for a screen reader: the face (%1, 1 to 6) and the bar&apos;s share (%2).</extracomment>
+        <translation>%1の目：%2</translation>
+    </message>
+    <message>
+        <source>Total: %1 rolls</source>
+        <extracomment>The chart&apos;s last line: all rolls since the reset.</extracomment>
+        <translation>合計：%1回</translation>
+    </message>
+    <message>
+        <source>No rolls</source>
+        <extracomment>The chart after a reset, when nothing has been rolled since.</extracomment>
+        <translation>まだ振っていません</translation>
+    </message>
+</context>
+</TS>
