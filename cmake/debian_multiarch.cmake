@@ -9,6 +9,8 @@ set(CMAKE_LIBRARY_ARCHITECTURE ${dicetally_triplet})
 set(CMAKE_CXX_COMPILER ${dicetally_triplet}-g++)
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+# The translations' tools run here too: Qt looks for them only beside the target's own packages.
+set(Qt6LinguistTools_DIR ${QT_HOST_PATH_CMAKE_DIR}/Qt6LinguistTools)
 # ctest runs every test program under qemu-user, and the desktop tests start the program through
 # it: the machine has no binfmt handler that would do it unasked.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${dicetally_emulator})
