@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window's font families against the font files of the Debian packages that the program's
 # package depends on for its Japanese font. Each package is downloaded as Debian ships it
-# (apt-get download, which needs no root) into the folder $3, kept there for the next run, and
+# (apt-get download, which needs no root) into the folder $2, kept there for the next run, and
 # unpacked here; fc-scan reads the families that its files declare.
 #  - Every family of the window's list that a Debian package brings is declared by a font file
 #    of a package that the Depends line names.
@@ -12,9 +12,11 @@
 #    control's text.
 # Exits 77, which ctest shows as a skip, where a package cannot be downloaded.
 set -euo pipefail
-probe=$1         # tests/window_font_probe
-cpack_config=$2  # a build's CPackConfig.cmake, with the package's Depends line
-downloads=$3
+cpack_config=$1  # a build's CPackConfig.cmake, with the package's Depends line
+downloads=$2
+shift 2
+# The command that starts tests/window_font_probe: in a cross build, its emulator first.
+probe=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop_session.sh
 source "$here/desktop_session.sh"  # the work folder and fail
@@ -22,7 +24,7 @@ source "$here/desktop_session.sh"  # the work folder and fail
 mapfile -t packages < <(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p' "$cpack_config" |
   sed 's/ | /\n/g')
 [ ${#packages[@]} -gt 0 ] || fail "no font packages in the Depends line of $cpack_config"
-mapfile -t families < <(QT_QPA_PLATFORM=offscreen "$probe" --packaged-families 2>/dev/null)
+mapfile -t families < <(QT_QPA_PLATFORM=offscreen "${probe[@]}" --packaged-families 2>/dev/null)
 [ ${#families[@]} -gt 0 ] || fail "the window's font list names no family of a Debian package"
 echo "Depends: ${packages[*]}"
 echo "the window's families from packages: ${families[*]}"
@@ -68,7 +70,7 @@ for package in "${packages[@]}"; do
   <cachedir>$work/$package.cache</cachedir>
 </fontconfig>
 CONF
-  FONTCONFIG_FILE=$work/$package.conf QT_QPA_PLATFORM=offscreen "$probe" >"$work/$package.taken" \
+  FONTCONFIG_FILE=$work/$package.conf QT_QPA_PLATFORM=offscreen "${probe[@]}" >"$work/$package.taken" \
     2>"$work/probe.log" || { cat "$work/probe.log" >&2; fail "the probe with the fonts of $package"; }
   [ -s "$work/$package.taken" ] || fail "the probe saw no controls"
   if awk -F '\t' -v family="$expected" \

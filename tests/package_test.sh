@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Checks the packager's build (script/package, in build-package/): that it registered no test,
-# that it installs, what its Debian package holds and declares, and that its menu entry opens the
-# program as a desktop's menu does.
+# Checks the packager's build (script/package, in build-package/, or a Raspberry Pi's in
+# build-package-<arch>/ with its architecture as the second argument): that it registered no
+# test, that it installs, what its Debian package holds and declares, and that its menu entry
+# opens the program as a desktop's menu does.
 set -euo pipefail
 build=$1
+architecture=${2:-$(dpkg --print-architecture)}
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "$here")
 # shellcheck source=tests/desktop_session.sh
@@ -21,6 +23,10 @@ echo "package: $(basename "$package")"
 
 field() { dpkg-deb --field "$package" "$1"; }
 [ "$(field Package)" = dicetally ] || fail "Package is $(field Package)"
+# The target's architecture, in the file's name as in the package; lintian (below) checks that
+# the program is built for it.
+[[ "$package" == *_"$architecture".deb ]] || fail "the package's file is not named for $architecture"
+[ "$(field Architecture)" = "$architecture" ] || fail "Architecture is $(field Architecture)"
 # One line per dependency, its alternatives joined by " | ", versions left out.
 field Depends | sed 's/, /\n/g; s/ ([^)]*)//g' >"$work/depends"
 echo "Depends: $(field Depends)"
@@ -76,8 +82,14 @@ launchable=$(xmllint --xpath 'string(/component/launchable[@type="desktop-id"])'
 [[ -n "$launchable" && -f "$share/applications/$launchable" ]] ||
   fail "the metainfo launches $launchable, which is not shipped"
 
-# The menu entry as a desktop reads and launches it.
-"$source_dir/tests/menu_entry_test.sh" "$work/unpacked"
+# The menu entry as a desktop reads and launches it. A desktop's launcher starts another
+# architecture's program only through binfmt, which this machine has not: the entry, the same in
+# every package, is launched from the machine's own.
+if [ "$architecture" = "$(dpkg --print-architecture)" ]; then
+  "$source_dir/tests/menu_entry_test.sh" "$work/unpacked"
+else
+  echo "skipped: the menu entry's launch, which needs an $architecture machine"
+fi
 
 manual=$share/man/man1/dicetally.1.gz
 [ -f "$manual" ] || fail "the package lacks /usr/share/man/man1/dicetally.1.gz"
@@ -106,6 +118,12 @@ for feature in 'Position Independent Executable' 'Stack protected' 'Read-only re
   'Immediate binding'; do
   grep -q "^ $feature: yes" "$work/hardening" || fail "hardening: $feature"
 done
+# On arm64, branch protection in x86's control-flow protection's place, which hardening-check
+# cannot see in arm64 code: functions that sign their return address.
+if [ "$architecture" = arm64 ]; then
+  aarch64-linux-gnu-objdump -d "$work/unpacked/usr/bin/dicetally" | grep -w paciasp >/dev/null ||
+    fail "hardening: branch protection"
+fi
 file "$work/unpacked/usr/bin/dicetally" | grep -q ', stripped' || fail "the program is not stripped"
 
 echo "package: ok"

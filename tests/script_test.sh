@@ -40,6 +40,12 @@ package_needs=(dpkg-dev desktop-file-utils appstream lintian devscripts libxml2-
 # The tests' toolchain, which neither running nor packaging needs: GoogleTest, the emulator,
 # Google Benchmark, valgrind and the static checkers.
 toolchain=(libgtest-dev qemu-user libbenchmark-dev valgrind clang-tidy cppcheck)
+# What a Raspberry Pi's package needs on top: the cross compilers, and Qt with OpenGL's headers
+# of each Pi architecture; and what its tests need: GoogleTest and Qt's Wayland plugin of each.
+pi_architectures=(arm64 armhf)
+pi_needs=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qt6-base-dev:arm64 libgl-dev:arm64
+  qt6-base-dev:armhf libgl-dev:armhf)
+pi_toolchain=(libgtest-dev:arm64 qt6-wayland:arm64 libgtest-dev:armhf qt6-wayland:armhf)
 
 # The commands of Debian's essential and required packages, by name or through an alternative
 # (awk is mawk): what every Debian machine has.
@@ -118,6 +124,17 @@ installed_as_root_without_questions() {
     fail "$1 installed other than as root, without questions and without recommended packages"
   fi
 }
+# The Pi architectures were added, as root, before the package lists were read.
+added_pi_architectures() {
+  local architecture update added
+  update=$(grep -n -m 1 '^apt-get update as 0$' "$machine/state/log" | cut -d: -f1)
+  for architecture in "${pi_architectures[@]}"; do
+    added=$(grep -n -m 1 -x "dpkg --add-architecture $architecture as 0" "$machine/state/log" |
+      cut -d: -f1)
+    [ -n "$added" ] && [ "$added" -lt "${update:-0}" ] ||
+      fail "$1 did not add the architecture $architecture before reading the package lists"
+  done
+}
 # Run again, the script installs nothing.
 quiet_once_installed() {
   local calls
@@ -176,8 +193,10 @@ situation "bootstrap, for everything, on a fresh machine, as root"
 new_machine 0 no-sudo
 on_machine script/bootstrap || fail "bootstrap"
 installed_as_root_without_questions "bootstrap"
-installs_all "bootstrap" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}"
+installs_all "bootstrap" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}" \
+  "${pi_needs[@]}" "${pi_toolchain[@]}"
 installs_a_font "bootstrap"
+added_pi_architectures "bootstrap"
 quiet_once_installed script/bootstrap
 
 situation "every mode where the libraries are installed for a second architecture too"
@@ -213,6 +232,16 @@ packed=$(sed -n 's/^cpack packed //p' "$machine/state/log")
 [ -n "$packed" ] || fail "script/package did not pack the package"
 [ "$(tail -n 1 "$machine/output")" = "$packed" ] || fail "script/package does not end by naming $packed"
 
+situation "script/package for a Raspberry Pi on a fresh machine, as root"
+new_machine 0 no-sudo
+on_machine script/package arm64 || fail "script/package arm64"
+installs_all "script/package arm64" "${build_needs[@]}" "${package_needs[@]}" "${pi_needs[@]}"
+installs_none "script/package arm64" "${toolchain[@]}" "${pi_toolchain[@]}"
+added_pi_architectures "script/package arm64"
+grep -q '^cmake built package-arm64: ' "$machine/state/log" ||
+  fail "script/package arm64 did not build the package-arm64 preset"
+quiet_once_installed script/bootstrap --pi
+
 situation "script/test on a fresh machine, as root"
 new_machine 0 no-sudo
 # The static checks, the package's checks and the Windows build, which script/test runs, log that
@@ -222,7 +251,9 @@ for step in script/check tests/package_test.sh script/windows; do
   printf '#!/bin/sh\necho %s "$@" >>"%s"\n' "$step" "$machine/state/log" >"$machine/tree/$step"
   chmod +x "$machine/tree/$step"
 done
-on_machine script/test || fail "script/test"
+# The machine's own builds, --native: the other systems' builds need their compilers and
+# emulators, which the fakes do not play.
+on_machine script/test --native || fail "script/test --native"
 installs_all "script/test" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}"
 # Each build with its tests, optimised, then checked, then under the sanitizers, then the package
 # as a packager builds it, and its checks on that build; then, but for --native, Windows.
