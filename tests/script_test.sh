@@ -244,19 +244,19 @@ quiet_once_installed script/bootstrap --pi
 
 situation "script/test on a fresh machine, as root"
 new_machine 0 no-sudo
-# The static checks, the package's checks and the Windows build, which script/test runs, log that
-# they ran.
+# The static checks, the package's checks and the other systems' builds, which script/test runs,
+# log that they ran: those builds need compilers and emulators that the fakes do not play, and
+# script/cross and script/windows are tested where they run.
 mkdir "$machine/tree/tests"
-for step in script/check tests/package_test.sh script/windows; do
+for step in script/check tests/package_test.sh script/cross script/windows; do
   printf '#!/bin/sh\necho %s "$@" >>"%s"\n' "$step" "$machine/state/log" >"$machine/tree/$step"
   chmod +x "$machine/tree/$step"
 done
-# The machine's own builds, --native: the other systems' builds need their compilers and
-# emulators, which the fakes do not play.
-on_machine script/test --native || fail "script/test --native"
+on_machine script/test || fail "script/test"
 installs_all "script/test" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}"
 # Each build with its tests, optimised, then checked, then under the sanitizers, then the package
-# as a packager builds it, and its checks on that build; then, but for --native, Windows.
+# as a packager builds it, and its checks on that build; then, but for --native, the Raspberry
+# Pi's two architectures and Windows.
 steps() {
   sed -n 's/^\(cmake built [a-z]*\): .*/\1/p; /^\(cmake configured\|ctest\|cpack\|script\|tests\)/p' \
     "$machine/state/log"
@@ -272,7 +272,8 @@ cmake configured package with BUILD_TESTING=OFF
 cmake built package
 cpack packed build-package/dicetally_1.0_amd64.deb
 tests/package_test.sh build-package'
-diff -u <(echo "$native_steps"; echo script/windows) <(steps) ||
+diff -u <(echo "$native_steps"; printf '%s\n' 'script/cross arm64' 'script/cross armhf' script/windows) \
+  <(steps) ||
   fail "script/test does not take every step in order"
 : >"$machine/state/log"
 on_machine script/test --native || fail "script/test --native"
