@@ -94,20 +94,16 @@ for licence in "${licences[@]}"; do
 done
 echo "ok: THIRD-PARTY.txt names every DLL, and the ZIP holds ${licences[*]}"
 
-# The program's window, once it shows; then the program is ended.
+# The program's window, once it shows; then the program is ended, and the wine session with it.
 shows_window() {
   local what=$1
   shift
-  "${wine[@]}" "$@" 2>"$work/program.log" &
-  app=$!
-  if ! timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null; then
-    cat "$work/program.log" >&2
-    fail "$what shows no window"
-  fi
-  stop "$app"
+  program=("${wine[@]}" "$@")
+  start_program
+  wait_for -t 60 "$what shows its window" shown_window
+  stop_program
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   /usr/lib/wine/wineserver -w
-  app=
   echo "ok: $what shows its window"
 }
 shows_window "the program unpacked from the ZIP" "$folder/dicetally.exe"
