@@ -122,19 +122,9 @@ TEST(Manual, BarTextsAreTheWindows) {
   }
 }
 
-TEST(Manual, BarDescriptionsAreTheWindows) {
-  const auto examples = Examples("\"#%, # of # rolls\"");
-  ASSERT_FALSE(examples.empty()) << "the manual gives no bar description";
-  for (const auto& example : examples) {
-    EXPECT_EQ(WindowTexts().BarShare(PictureOf(1, example[1], example[2]), 1).toStdString(),
-              std::to_string(example[0]) + "%, " + std::to_string(example[1]) + " of " +
-                  std::to_string(example[2]) + " rolls");
-  }
-}
-
-// A bar's name, as a screen reader hears it, in each language the manual quotes it in: the
-// manual's words in that language, and which of its numbers are the face, the face's count and
-// the total (none: after a reset).
+// A bar's name, as a screen reader hears it and its tooltip shows it, in each language the
+// manual quotes it in: the manual's words in that language, and which of its numbers are the
+// face, the face's count and the total (none: after a reset).
 struct QuotedBarName {
   const char* language;
   const char* pattern;

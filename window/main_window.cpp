@@ -194,11 +194,12 @@ void TForm1::ShowCountsInWords(const dice::Picture& picture) {
   for (int face = 1; face <= dice::kFaces; ++face) {
     const auto index = static_cast<std::size_t>(face - 1);
     const QString share = texts_.BarShare(picture, face);
-    // A screen reader reads a label's name, in review and where-am-I, and not its description
-    // (the tooltip, as Qt makes it): the name says what the bar shows.
+    // A screen reader reads a label's name, in review and where-am-I, and not its description:
+    // the name says what the bar shows, its face first, since no bar shows its number. The
+    // tooltip, which Qt also makes the description, is the same words for a sighted user.
     names[index] = texts_.BarName(face, share);
     bars[index]->setAccessibleName(names[index]);
-    bars[index]->setToolTip(share);
+    bars[index]->setToolTip(names[index]);
   }
   Label2->setToolTip(texts_.ChartDescription(picture, names));
 }
