@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QHash>
 #include <QLabel>
@@ -210,6 +211,24 @@ class MainWindowTest : public QObject {
       QCOMPARE(outer.size(), QSize(549, 377));
       QVERIFY2(area.bottom() - outer.bottom() <= 1, "moved up farther than it had to");
     }
+  }
+
+  // Shrunk, the window keeps the size it opened at, where every control is in view; larger, it
+  // takes the size it is given.
+  void windowIsNeverSmallerThanItsLayout() {
+    Program p;
+    p.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+    const QSize layout = p.form.size();
+    p.form.resize(300, 200);
+    QCoreApplication::processEvents();  // where the platform reports the size it took
+    QCOMPARE(p.form.size(), layout);
+    for (int button = 1; button <= 5; ++button) {
+      QVERIFY(p.form.rect().contains(p.Button(button)->geometry()));
+    }
+    QVERIFY(p.form.rect().contains(p.Label(2)->geometry()));
+    p.form.resize(640, 420);
+    QTRY_COMPARE(p.form.size(), QSize(640, 420));
   }
 
   void firstDisplayShowsTheResetState() {

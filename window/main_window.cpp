@@ -75,8 +75,10 @@ TForm1::TForm1(dice::StartSeedSource startSeed, const QLocale& language, QWidget
   // At its place in the layout, unless that would put part of it off the screen, where a larger
   // text scale makes the window too big for it. No window manager has framed it yet: until one
   // does, the client takes the whole outer rectangle, and Qt keeps that place for the frame.
+  // Nor can it be made smaller than that, where part of the layout would be cut off.
   const QRect outer =
       dice::ClientWithin({kPosition, kOuterSize}, {}, dice::ScreenAreaOf(*screen()));
+  setMinimumSize(outer.size());
   move(outer.topLeft());
   resize(outer.size());
 
@@ -129,8 +131,10 @@ bool TForm1::event(QEvent* event) {
                          outer.right() - client.right(), outer.bottom() - client.bottom());
     if (!frame.isNull()) {
       frameFitted_ = true;
-      setGeometry(
-          dice::ClientWithin({kPosition, kOuterSize}, frame, dice::ScreenAreaOf(*screen())));
+      const QRect fitted =
+          dice::ClientWithin({kPosition, kOuterSize}, frame, dice::ScreenAreaOf(*screen()));
+      setMinimumSize(fitted.size());
+      setGeometry(fitted);
     }
   }
   return QWidget::event(event);
