@@ -46,6 +46,11 @@ pi_architectures=(arm64 armhf)
 pi_needs=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qt6-base-dev:arm64 libgl-dev:arm64
   qt6-base-dev:armhf libgl-dev:armhf)
 pi_toolchain=(libgtest-dev:arm64 qt6-wayland:arm64 libgtest-dev:armhf qt6-wayland:armhf)
+# What the Windows build, its tests and its packages need: the MinGW-w64 cross compiler and its
+# objdump, Ninja, Qt's host tools and dpkg-source to build Qt for Windows, GoogleTest's source,
+# wine to run the tests, NSIS's makensis for the installer, wrestool and unzip to check them.
+windows_needs=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build qt6-base-dev-tools
+  dpkg-dev googletest wine64 nsis icoutils unzip)
 
 # The commands of Debian's essential and required packages, by name or through an alternative
 # (awk is mawk): what every Debian machine has.
@@ -194,7 +199,7 @@ new_machine 0 no-sudo
 on_machine script/bootstrap || fail "bootstrap"
 installed_as_root_without_questions "bootstrap"
 installs_all "bootstrap" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}" \
-  "${pi_needs[@]}" "${pi_toolchain[@]}"
+  "${pi_needs[@]}" "${pi_toolchain[@]}" "${windows_needs[@]}"
 installs_a_font "bootstrap"
 added_pi_architectures "bootstrap"
 quiet_once_installed script/bootstrap
@@ -242,8 +247,10 @@ grep -q '^cmake built package-arm64: ' "$machine/state/log" ||
   fail "script/package arm64 did not build the package-arm64 preset"
 quiet_once_installed script/bootstrap --pi
 
-situation "script/test on a fresh machine, as root"
+situation "CI's script, script/test, on a fresh machine, as root"
 new_machine 0 no-sudo
+mkdir "$machine/tree/.ci"
+cp "$source_dir/.ci/run" "$machine/tree/.ci/"
 # The static checks, the package's checks and the other systems' builds, which script/test runs,
 # log that they ran: those builds need compilers and emulators that the fakes do not play, and
 # script/cross and script/windows are tested where they run.
@@ -252,8 +259,8 @@ for step in script/check tests/package_test.sh script/cross script/windows; do
   printf '#!/bin/sh\necho %s "$@" >>"%s"\n' "$step" "$machine/state/log" >"$machine/tree/$step"
   chmod +x "$machine/tree/$step"
 done
-on_machine script/test || fail "script/test"
-installs_all "script/test" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}"
+on_machine bash .ci/run || fail ".ci/run"
+installs_all ".ci/run" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}"
 # Each build with its tests, optimised, then checked, then under the sanitizers, then the package
 # as a packager builds it, and its checks on that build; then, but for --native, the Raspberry
 # Pi's two architectures and Windows.
@@ -274,7 +281,7 @@ cpack packed build-package/dicetally_1.0_amd64.deb
 tests/package_test.sh build-package'
 diff -u <(echo "$native_steps"; printf '%s\n' 'script/cross arm64' 'script/cross armhf' script/windows) \
   <(steps) ||
-  fail "script/test does not take every step in order"
+  fail ".ci/run does not take every step of script/test in order"
 : >"$machine/state/log"
 on_machine script/test --native || fail "script/test --native"
 diff -u <(echo "$native_steps") <(steps) || fail "script/test --native does not take the native steps alone"
