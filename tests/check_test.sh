@@ -94,4 +94,27 @@ for finding in "${findings[@]}"; do
   cp "$work/clean" "$tree/$file"
   echo "ok: $what fails"
 done
+# cppcheck reads every folder of our sources: a finding in a file of any of them fails it.
+for folder in engine window tests test_support bench tools; do
+  cat >"$tree/$folder/planted.cpp" <<'CODE'
+namespace planted {
+
+class Steps {
+ public:
+  explicit Steps(int size) : size_(size) {}
+  int Left() const { return size_ - taken_; }
+
+ private:
+  int size_;
+  int taken_;
+};
+
+}  // namespace planted
+CODE
+  ! check || fail "a cppcheck finding in $folder/ passes"
+  grep -q "^$folder/planted.cpp:.*uninitMemberVar" "$work/output" ||
+    fail "a cppcheck finding in $folder/ fails, but not for its finding"
+  rm "$tree/$folder/planted.cpp"
+done
+echo "ok: a cppcheck finding in any folder of sources fails"
 echo "static checks: ok"
