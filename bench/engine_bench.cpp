@@ -11,8 +11,8 @@
 #include "engine/generator.h"
 #include "engine/tally.h"
 #include "test_support/loaded_engine.h"
-#include "window/display.h"
-#include "window/share.h"
+#include "display/display.h"
+#include "display/share.h"
 
 namespace dice::bench {
 namespace {

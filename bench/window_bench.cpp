@@ -15,7 +15,7 @@
 #include "engine/generator.h"
 #include "engine/tally.h"
 #include "test_support/test_program.h"
-#include "window/display.h"
+#include "display/display.h"
 #include "window/main_window.h"
 #include "window/window_texts.h"
 

@@ -22,7 +22,7 @@ tree=$work/tree
 mkdir -p "$tree/script" "$tree/build"
 cp "$source_dir/script/check" "$tree/script/"
 cp "$source_dir/.clang-format" "$source_dir/.clang-tidy" "$tree/"
-mkdir -p "$tree"/{engine,window,tests,test_support,bench,tools}
+mkdir -p "$tree"/{engine,display,window,tests,test_support,bench,tools}
 cat >"$tree/engine/sample.h" <<'CODE'
 #pragma once
 
@@ -95,7 +95,7 @@ for finding in "${findings[@]}"; do
   echo "ok: $what fails"
 done
 # cppcheck reads every folder of our sources: a finding in a file of any of them fails it.
-for folder in engine window tests test_support bench tools; do
+for folder in engine display window tests test_support bench tools; do
   cat >"$tree/$folder/planted.cpp" <<'CODE'
 namespace planted {
 

@@ -10,7 +10,7 @@
 #include "engine/generator.h"
 #include "engine/tally.h"
 #include "test_support/sum_of_counts.h"
-#include "window/display.h"
+#include "display/display.h"
 
 namespace dice {
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "window/display.h"
+#include "display/display.h"
 #include "window/translation.h"
 #include "window/window_texts.h"
 

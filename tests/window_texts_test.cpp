@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "test_support/test_program.h"
-#include "window/display.h"
+#include "display/display.h"
 #include "window/translation.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "engine/generator.h"
 #include "engine/tally.h"
-#include "window/display.h"
+#include "display/display.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/die.h"
 #include "engine/generator.h"
 #include "engine/tally.h"
-#include "window/display.h"
+#include "display/display.h"
 #include "window/translation.h"
 #include "window/window_texts.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "window/display.h"
+#include "display/display.h"
 
 // The words that explain the window, in the desktop's language: what each button does, each
 // bar's name, which a screen reader reads and its tooltip shows, and the chart's tooltip. They

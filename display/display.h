@@ -9,8 +9,8 @@
 
 #include "engine/die.h"
 #include "engine/display_operations.h"
-#include "window/fixed_text.h"
-#include "window/share.h"
+#include "display/fixed_text.h"
+#include "display/share.h"
 
 namespace dice {
 
