@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
+#include "display/display.h"
 #include "engine/generator.h"
 #include "engine/tally.h"
 #include "test_support/sum_of_counts.h"
-#include "display/display.h"
 
 namespace dice {
 namespace {

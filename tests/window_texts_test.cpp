@@ -11,8 +11,8 @@
 #include <array>
 #include <cstdint>
 
-#include "test_support/test_program.h"
 #include "display/display.h"
+#include "test_support/test_program.h"
 #include "window/translation.h"
 
 namespace {

@@ -13,7 +13,7 @@ namespace {
 int PluralFormOf(std::int64_t count) {
   constexpr std::int64_t kBillion = 1'000'000'000;
   return static_cast<int>(count <= std::numeric_limits<int>::max() ? count
-                                                                    : kBillion + count % kBillion);
+                                                                   : kBillion + count % kBillion);
 }
 
 }  // namespace
@@ -21,16 +21,17 @@ int PluralFormOf(std::int64_t count) {
 // Translated once, when the window is made, but for the texts whose form follows a count: a
 // click fills in the numbers, and chooses those texts' forms.
 WindowTexts::WindowTexts()
-    : buttonDescriptions_{tr("Roll the die once"), tr("Roll the die 10 times"),
-                          tr("Roll the die 100 times"), tr("Roll the die 1000 times"),
-                          tr("Set every count to zero")},
-      //: What a bar shows after a reset, when nothing has been rolled since.
+    :  //: What a bar shows after a reset, when nothing has been rolled since.
       noRolls_(tr("no rolls")),
       //: A bar's name for a screen reader, and its tooltip: the face (%1, 1 to 6) and the bar's
       //: share (%2).
       barName_(tr("Face %1: %2")),
       //: The chart after a reset, when nothing has been rolled since.
-      chartNoRolls_(tr("No rolls")) {}
+      chartNoRolls_(tr("No rolls")) {
+  for (std::size_t button = 0; button < dice::kButtonDesigns.size(); ++button) {
+    buttonDescriptions_[button] = tr(dice::kButtonDesigns[button].description);
+  }
+}
 
 const QString& WindowTexts::ButtonDescription(int button) const {
   return buttonDescriptions_[static_cast<std::size_t>(button - 1)];

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "display/display.h"
+#include "window/layout.h"
 
 // The words that explain the window, in the desktop's language: what each button does, each
 // bar's name, which a screen reader reads and its tooltip shows, and the chart's tooltip. They
@@ -16,7 +17,7 @@ class WindowTexts {
  public:
   WindowTexts();
 
-  // What button 1 to 5 ("１回" ... "RESET") does.
+  // What button 1 to 5 ("１回" ... "RESET") does, as its design says it in words.
   const QString& ButtonDescription(int button) const;
 
   // A bar's share and count, "16%, 167 of 1000 rolls" ("1 of 1 roll"), or "no rolls" after a
@@ -31,7 +32,7 @@ class WindowTexts {
                            const std::array<QString, dice::kFaces>& barNames) const;
 
  private:
-  std::array<QString, 5> buttonDescriptions_;
+  std::array<QString, dice::kButtonDesigns.size()> buttonDescriptions_;
   QString noRolls_;
   QString barName_;
   QString chartNoRolls_;
