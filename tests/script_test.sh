@@ -39,7 +39,7 @@ mapfile -t fonts < <(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p
 package_needs=(dpkg-dev desktop-file-utils appstream lintian devscripts libxml2-utils xvfb xdotool)
 # The tests' toolchain, which neither running nor packaging needs: GoogleTest, the emulator,
 # Google Benchmark, valgrind and the static checkers.
-toolchain=(libgtest-dev qemu-user libbenchmark-dev valgrind clang-tidy cppcheck)
+toolchain=(libgtest-dev qemu-user libbenchmark-dev valgrind clang-tidy cppcheck shellcheck)
 # What a Raspberry Pi's package needs on top: the cross compilers, and Qt with OpenGL's headers
 # of each Pi architecture; and what its tests need: GoogleTest and Qt's Wayland plugin of each.
 pi_architectures=(arm64 armhf)
