@@ -40,6 +40,20 @@ grep -qx 'fonts-ipafont-gothic | fonts-noto-cjk | fonts-vlgothic' "$work/depends
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is $(field Recommends)"
 [ "$(field Section)" = education ] || fail "Section is $(field Section)"
 
+# Only the armhf package has a maintainer script: a preinst that refuses an ARMv6, which cannot
+# run Debian's armhf code, as its description says.
+dpkg-deb --control "$package" "$work/control"
+scripts=$(cd "$work/control" && find . -type f ! -name control ! -name md5sums | sort | tr '\n' ' ')
+if [ "$architecture" = armhf ]; then
+  [ "$scripts" = "./preinst " ] || fail "the armhf package's maintainer scripts are $scripts"
+  [ "$(stat -c %a "$work/control/preinst")" = 755 ] || fail "the preinst is not executable"
+  "$source_dir/tests/armhf_preinst_test.sh" "$work/control/preinst"
+  field Description | tr -s '\n ' '  ' | grep -q 'ARMv7 .*Raspberry Pi 2 or later.* not install on .*Zero W' ||
+    fail "the armhf package's description does not say which Pis it runs on"
+else
+  [ -z "$scripts" ] || fail "the $architecture package has maintainer scripts: $scripts"
+fi
+
 dpkg-deb --contents "$package" | awk '{ print $6 }' >"$work/contents"
 for path in ./usr/bin/dicetally ./usr/share/applications/dicetally.desktop \
   ./usr/share/metainfo/dicetally.metainfo.xml ./usr/share/doc/dicetally/copyright \
