@@ -35,8 +35,10 @@ mapfile -t fonts < <(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p
   sed 's/ | /\n/g')
 [ ${#fonts[@]} -gt 0 ] || fail "no Japanese fonts in $cpack_config"
 # What making and checking the package needs on top: dpkg-shlibdeps, the validators, lintian,
-# hardening-check, xmllint, and an X server and xdotool to launch it from its menu entry.
-package_needs=(dpkg-dev desktop-file-utils appstream lintian devscripts libxml2-utils xvfb xdotool)
+# hardening-check, xmllint, man with the Japanese locale's definition to read the Japanese manual
+# page, and an X server and xdotool to launch it from its menu entry.
+package_needs=(dpkg-dev desktop-file-utils appstream lintian devscripts libxml2-utils man-db locales
+  xvfb xdotool)
 # The tests' toolchain, which neither running nor packaging needs: GoogleTest, the emulator,
 # Google Benchmark, valgrind and the static checkers.
 toolchain=(libgtest-dev qemu-user libbenchmark-dev valgrind clang-tidy cppcheck shellcheck)
