@@ -102,7 +102,7 @@ holds_manual() {
   for entry in "${manual_pages[@]}"; do
     read -r page language source <<<"$entry"
     [ -f "$folder/$page" ] || fail "${folder#"$work"/} lacks the manual's $page"
-    summary=$(sed -n '/^\.SH /{n;s/\\-/-/;p;q;}' "$source_dir/packaging/$source")
+    summary=$(sed -n '/^\.SH /{n;s/\\-/-/;p;q;}' "$source_dir/packaging/manual/$source")
     python3 -c '
 import html, re, sys
 page, language, summary = sys.argv[1:]
