@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "test_support/test_program.h"
-#include "tests/window_model.h"
+#include "test_support/window_model.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "engine/die.h"
 #include "engine/tally.h"
 #include "test_support/test_program.h"
-#include "tests/window_model.h"
+#include "test_support/window_model.h"
 #include "window/color_label.h"
 #include "window/colors.h"
 
