@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "test_support/test_program.h"
+#include "test_support/window_checks.h"
 #include "window/colors.h"
 
 namespace {
@@ -66,13 +67,6 @@ QPalette LightButtonsOnADarkerWindow() {
     palette.setColor(role, Qt::white);
   }
   return palette;
-}
-
-// The colour at the centre of logical pixel (x, y).
-QColor PixelAt(const QImage& image, QPoint at) {
-  const qreal ratio = image.devicePixelRatio();
-  return image.pixelColor(static_cast<int>((at.x() + 0.5) * ratio),
-                          static_cast<int>((at.y() + 0.5) * ratio));
 }
 
 QImage FormWithFocusOn(TestProgram& p, int button) {
