@@ -1,12 +1,13 @@
 // The window as its layout builds it: the form, and its 13 controls in their creation order,
 // each at its place with its caption, colours and font, the buttons in tab order.
+#include <QColor>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
 #include <QTest>
 #include <array>
-#include <optional>
 
 #include "test_support/test_program.h"
 #include "test_support/window_checks.h"
@@ -65,8 +66,6 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(children, order);
 
     const auto look = [&p](int label) { return static_cast<ColorLabel*>(p.Label(label)); };
-    QCOMPARE(look(2)->Color(), std::optional(kSilver));
-    QCOMPARE(look(1)->Color(), std::nullopt);
     QCOMPARE(look(1)->FontColor(), kWindowText);
     QCOMPARE(look(2)->FontColor(), kWindowText);
     const std::array<QColor, dice::kFaces> fontColors = {Qt::white, Qt::white,   Qt::white,
@@ -75,8 +74,6 @@ class WindowLayoutTest : public QObject {
       QLabel* bar = p.Bar(face);
       QCOMPARE(bar->pos(), QPoint(8, 56 + 16 * (face - 1)));
       QCOMPARE(bar->height(), 10);
-      QCOMPARE(look(face + 2)->Color(),
-               std::optional(kBarColors[static_cast<std::size_t>(face - 1)]));
       QCOMPARE(look(face + 2)->FontColor(), fontColors[static_cast<std::size_t>(face - 1)]);
     }
 
@@ -96,6 +93,27 @@ class WindowLayoutTest : public QObject {
     for (int button = 1; button <= 4; ++button) {
       QCOMPARE(p.Button(button)->nextInFocusChain(), p.Button(button + 1));
     }
+
+    // The labels' own colours as drawn, with their texts out of the way: the chart's silver,
+    // and none for the status line, where the form's button face shows through. The bars' are
+    // seen on the rendered bars (window_rendering_test).
+    const QRect statusLine = p.Label(1)->geometry();
+    const QRect chart = p.Label(2)->geometry();
+    p.Label(1)->setText(QString());
+    p.Label(2)->setText(QString());
+    const QImage image = p.form.grab().toImage();
+    const auto drawnIn = [&image](QRect area, const QColor& color) {
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+          if (PixelAt(image, {x, y}) != color) {
+            return false;
+          }
+        }
+      }
+      return true;
+    };
+    QVERIFY(drawnIn(statusLine, kButtonFace));
+    QVERIFY(drawnIn(chart, kSilver));
   }
 };
 
