@@ -107,7 +107,7 @@ class MainWindowTest : public QObject {
       if (QTest::currentTestFailed()) {
         return;
       }
-      QCOMPARE(p.tally().RollTotal(), e.Total());
+      QCOMPARE(p.Total(), e.Total());
     }
     int widths = 0;
     for (int face = 1; face <= dice::kFaces; ++face) {
@@ -178,7 +178,7 @@ class MainWindowTest : public QObject {
     p.Click(4);
     QTRY_COMPARE(events.paints.value(p.Label(1)), 1);
     QCoreApplication::processEvents();
-    QCOMPARE(p.tally().RollTotal(), 1000);
+    QCOMPARE(p.Total(), 1000);
     for (const QWidget* label : labels) {
       const QString name = label->objectName();
       QVERIFY2(events.paints.value(label) <= 1, qPrintable(name));

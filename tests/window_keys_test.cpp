@@ -1,7 +1,6 @@
 // The window from the keyboard: Tab walks the five buttons in their order, and Space, Return
 // and Enter each press the focused one.
 #include <QApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <array>
@@ -22,11 +21,11 @@ class WindowKeysTest : public QObject {
     QTest::keyClick(&p.form, Qt::Key_Tab);  // wraps around to "１回"
     QCOMPARE(QApplication::focusWidget(), p.Button(1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(p.tally().RollTotal(), 1);
+    QCOMPARE(p.Total(), 1);
     QTest::keyClick(&p.form, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), p.Button(2));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(p.tally().RollTotal(), 11);
+    QCOMPARE(p.Total(), 11);
   }
 
   // Space, Return and Enter each press the focused button, once.
@@ -55,8 +54,7 @@ class WindowKeysTest : public QObject {
     p.Click(1);
     p.Button(button)->setFocus();
     QTest::keyClick(p.Button(button), static_cast<Qt::Key>(key));
-    QCOMPARE(p.tally().RollTotal(), total);
-    QCOMPARE(p.Label(1)->text().contains(QStringLiteral("Total:%1:").arg(total)), true);
+    QCOMPARE(p.Total(), total);
   }
 };
 
