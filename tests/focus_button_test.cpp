@@ -96,7 +96,7 @@ class FocusButtonTest : public QObject {
     const QPalette before = QApplication::palette();
     QApplication::setPalette(palette);
     const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
-    TestProgram p(271U);
+    TestProgram p(kStartSeed);
     p.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&p.form));
     constexpr int kRing = 2;
@@ -132,7 +132,7 @@ class FocusButtonTest : public QObject {
   // Without the focus, each button is drawn pixel for pixel as a plain QPushButton with its
   // caption, size and flags; with the focus, it is still a push button to assistive technology.
   void unfocusedButtonIsThePlainOne() {
-    TestProgram p(271U);
+    TestProgram p(kStartSeed);
     p.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&p.form));
     QWidget plainForm;

@@ -152,7 +152,7 @@ class ToolTipsTest : public QObject {
   // or on a button, the tip covers no button and not the pointer, and it closes as soon as the
   // pointer leaves. Run at 1x and, through QT_SCALE_FACTOR, at 1.5x and 2x.
   void windowToolTipsCoverNoButton() {
-    TestProgram p(271U);
+    TestProgram p(kStartSeed);
     p.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&p.form));
     p.Click(4);
