@@ -7,11 +7,11 @@
 #include <random>
 #include <vector>
 
-#include "bench/allocation_counter.h"
 #include "display/display.h"
 #include "display/share.h"
 #include "engine/generator.h"
 #include "engine/tally.h"
+#include "test_support/allocation_counter.h"
 #include "test_support/loaded_engine.h"
 
 namespace dice::bench {

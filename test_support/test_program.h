@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <cstdint>
 
@@ -30,7 +31,13 @@ struct TestProgram {
     return form.findChild<QPushButton*>(QStringLiteral("Button%1").arg(number));
   }
   void Click(int button) const { QTest::mouseClick(Button(button), Qt::LeftButton); }
-  const dice::Tally& tally() const { return form.Tally(); }
+  // The rolls since the last reset, as the status line tells them ("Dice:5 Total:11: Times:3"),
+  // or -1 where it tells none.
+  std::int64_t Total() const {
+    const QRegularExpressionMatch total =
+        QRegularExpression(QStringLiteral("^Dice:\\d+ Total:(\\d+): ")).match(Label(1)->text());
+    return total.hasMatch() ? total.captured(1).toLongLong() : -1;
+  }
 
   TForm1 form;
 };

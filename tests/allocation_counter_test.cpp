@@ -1,6 +1,6 @@
 // The benchmarks' allocation counter counts every allocation through operator new, whatever its
 // form, and each form's memory goes back through its delete (which the sanitizer build checks).
-#include "bench/allocation_counter.h"
+#include "test_support/allocation_counter.h"
 
 #include <gtest/gtest.h>
 

@@ -13,15 +13,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <array>
-#include <cstdint>
 #include <utility>
 
 #include "test_support/test_program.h"
-#include "tests/window_model.h"
+#include "test_support/window_checks.h"
+#include "test_support/window_model.h"
 
 namespace {
-
-constexpr std::uint32_t kStartSeed = 271U;
 
 // How a button is pressed: as a user does, or as assistive technology does.
 enum class Press { kMouse, kSpace, kReturn, kEnter, kAction };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "test_support/test_program.h"
-#include "tests/window_model.h"
+#include "test_support/window_model.h"
 
 class ClickModelTest : public QObject {
   Q_OBJECT

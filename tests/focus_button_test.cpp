@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "test_support/test_program.h"
+#include "test_support/window_checks.h"
 #include "window/colors.h"
 
 namespace {
@@ -68,13 +69,6 @@ QPalette LightButtonsOnADarkerWindow() {
   return palette;
 }
 
-// The colour at the centre of logical pixel (x, y).
-QColor PixelAt(const QImage& image, QPoint at) {
-  const qreal ratio = image.devicePixelRatio();
-  return image.pixelColor(static_cast<int>((at.x() + 0.5) * ratio),
-                          static_cast<int>((at.y() + 0.5) * ratio));
-}
-
 QImage FormWithFocusOn(TestProgram& p, int button) {
   p.Button(button)->setFocus(Qt::TabFocusReason);
   QCoreApplication::processEvents();
@@ -102,7 +96,7 @@ class FocusButtonTest : public QObject {
     const QPalette before = QApplication::palette();
     QApplication::setPalette(palette);
     const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
-    TestProgram p(271U);
+    TestProgram p(kStartSeed);
     p.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&p.form));
     constexpr int kRing = 2;
@@ -138,7 +132,7 @@ class FocusButtonTest : public QObject {
   // Without the focus, each button is drawn pixel for pixel as a plain QPushButton with its
   // caption, size and flags; with the focus, it is still a push button to assistive technology.
   void unfocusedButtonIsThePlainOne() {
-    TestProgram p(271U);
+    TestProgram p(kStartSeed);
     p.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&p.form));
     QWidget plainForm;

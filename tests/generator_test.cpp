@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
+#include "test_support/block_operations.h"
 #include "test_support/loaded_engine.h"
-#include "tests/block_operations.h"
 
 namespace dice {
 namespace {

@@ -1,6 +1,7 @@
-// Tooltips that are never in the way: where one goes for a pointer at rest, alone, and the
-// window's own tooltips, which must cover no button wherever the pointer rests, at any scale,
-// and close the moment it leaves.
+// Tooltips that tell a sighted user the counts and are never in the way: what the window's
+// tooltips say after each click, where one goes for a pointer at rest, alone, and the window's
+// own tooltips, which must cover no button wherever the pointer rests, at any scale, and close
+// the moment it leaves.
 #include "window/tool_tips.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <cstdint>
 
 #include "test_support/test_program.h"
+#include "test_support/window_checks.h"
+#include "test_support/window_model.h"
 
 namespace {
 
@@ -40,12 +43,52 @@ QRect OnScreen(const QWidget* widget) {
   return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
 }
 
+// The tooltip Qt shows when the mouse rests on `widget` at `at`, or "" when none shows.
+QString ToolTipShownAt(QWidget* widget, QPoint at) {
+  QHelpEvent hover(QEvent::ToolTip, at, widget->mapToGlobal(at));
+  QApplication::sendEvent(widget, &hover);
+  QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+  QToolTip::hideText();
+  return text;
+}
+
 }  // namespace
 
 class ToolTipsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Hovering shows a sighted user the counts: each bar's, and the whole chart's. A click changes
+  // the total, and so every bar's line, even where the face's own count stays.
+  void toolTipsShowTheCounts() {
+    TestProgram p(kStartSeed);
+    p.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+    WindowModel e(kStartSeed);
+    for (const int button : {1, 4, 1, 3}) {
+      p.Click(button);
+      e.Click(button);
+      QStringList chart;
+      for (int face = 1; face <= dice::kFaces; ++face) {
+        const QString bar = QStringLiteral("Face %1: %2%, %3 of %4 %5")
+                                .arg(face)
+                                .arg(e.Percent(face))
+                                .arg(e.Count(face))
+                                .arg(e.Total())
+                                .arg(e.Total() == 1 ? "roll" : "rolls");
+        QCOMPARE(ToolTipShownAt(p.Bar(face), {2, 5}), bar);
+        chart << bar;
+      }
+      chart << QStringLiteral("Total: %1 %2").arg(e.Total()).arg(e.Total() == 1 ? "roll" : "rolls");
+      QCOMPARE(ToolTipShownAt(p.Label(2), {300, 190}), chart.join(QLatin1Char('\n')));
+    }
+    p.Click(5);
+    QCOMPARE(ToolTipShownAt(p.Label(2), {300, 190}), QStringLiteral("No rolls"));
+    for (int face = 1; face <= dice::kFaces; ++face) {  // an empty bar: no hover
+      QCOMPARE(p.Bar(face)->toolTip(), QStringLiteral("Face %1: no rolls").arg(face));
+    }
+  }
+
   void toolTipPosition_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("pointer");
@@ -109,7 +152,7 @@ class ToolTipsTest : public QObject {
   // or on a button, the tip covers no button and not the pointer, and it closes as soon as the
   // pointer leaves. Run at 1x and, through QT_SCALE_FACTOR, at 1.5x and 2x.
   void windowToolTipsCoverNoButton() {
-    TestProgram p(271U);
+    TestProgram p(kStartSeed);
     p.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&p.form));
     p.Click(4);

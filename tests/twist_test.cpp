@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "test_support/block_operations.h"
 #include "test_support/loaded_engine.h"
-#include "tests/block_operations.h"
 
 namespace dice::detail {
 namespace {

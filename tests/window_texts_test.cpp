@@ -13,6 +13,7 @@
 
 #include "display/display.h"
 #include "test_support/test_program.h"
+#include "test_support/window_model.h"
 #include "window/translation.h"
 
 namespace {
@@ -180,8 +181,10 @@ class WindowTextsTest : public QObject {
   void japaneseWindow() {
     TestProgram english(271U, kEnglish);
     TestProgram p(271U, kJapanese);
+    WindowModel e(271U);
     english.Click(3);
     p.Click(3);
+    e.Click(3);
     const QStringList captions = {"１回", "10回", "100回", "1000回", "RESET"};
     const QStringList descriptions = {"サイコロを1回振る", "サイコロを10回振る",
                                       "サイコロを100回振る", "サイコロを1000回振る",
@@ -200,11 +203,9 @@ class WindowTextsTest : public QObject {
              p.Label(1)->text());
     QCOMPARE(p.Label(2)->text(), QStringLiteral("Probability"));
     // Each bar's name says what the bar shows: its percent, and the counts behind it.
-    const dice::Tally& tally = p.tally();
     for (int face = 1; face <= dice::kFaces; ++face) {
-      const QString share = QStringLiteral("%1%、100回中%2回")
-                                .arg(p.Bar(face)->text().chopped(1))
-                                .arg(tally.FaceCount(face));
+      const QString share =
+          QStringLiteral("%1%、100回中%2回").arg(p.Bar(face)->text().chopped(1)).arg(e.Count(face));
       const QString name = QStringLiteral("%1の目：%2").arg(face).arg(share);
       QCOMPARE(QAccessible::queryAccessibleInterface(p.Bar(face))->text(QAccessible::Name), name);
       QCOMPARE(p.Bar(face)->toolTip(), name);

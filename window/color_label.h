@@ -18,7 +18,6 @@ class ColorLabel final : public QLabel {
   ColorLabel(const QString& caption, std::optional<QColor> color, std::optional<QColor> fontColor,
              QWidget* parent);
 
-  std::optional<QColor> Color() const { return color_; }
   QColor FontColor() const;
 
  protected:

@@ -31,9 +31,6 @@ class TForm1 final : public QWidget {
   explicit TForm1(dice::StartSeedSource startSeed = dice::TimeOfDayStartSeed,
                   const QLocale& language = QLocale::system(), QWidget* parent = nullptr);
 
-  // The tally whose picture the window shows.
-  const dice::Tally& Tally() const { return tally_; }
-
  protected:
   bool event(QEvent* event) override;
 

@@ -1,4 +1,4 @@
-#include "bench/allocation_counter.h"
+#include "test_support/allocation_counter.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,0 +1,121 @@
+// The window as its layout builds it: the form, and its 13 controls in their creation order,
+// each at its place with its caption, colours and font, the buttons in tab order.
+#include <QColor>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+#include <QTest>
+#include <array>
+
+#include "test_support/test_program.h"
+#include "test_support/window_checks.h"
+#include "window/color_label.h"
+
+class WindowLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetDesktopColors(); }
+
+  void layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("chart") << "Label2" << QRect(8, 40, 500, 200) << "Probability";
+    QTest::newRow("button once") << "Button1" << QRect(16, 264, 75, 25) << "１回";
+    QTest::newRow("button 10") << "Button2" << QRect(104, 264, 75, 25) << "10回";
+    QTest::newRow("button 100") << "Button3" << QRect(192, 264, 75, 25) << "100回";
+    QTest::newRow("button 1000") << "Button4" << QRect(280, 264, 75, 25) << "1000回";
+    QTest::newRow("button reset") << "Button5" << QRect(368, 264, 75, 25) << "RESET";
+  }
+
+  void layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    TestProgram p(kStartSeed);
+    auto* control = p.form.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->property("text").toString(), caption);
+  }
+
+  void windowAndControls() {
+    TestProgram p(kStartSeed);
+    QCOMPARE(p.form.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(p.form.windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(p.form.size(), QSize(549, 377));  // no frame on this platform
+    QCOMPARE(p.form.pos(), QPoint(238, 223));
+    QCOMPARE(p.form.palette().color(p.form.backgroundRole()), kButtonFace);
+    QCOMPARE(p.form.palette().color(p.form.foregroundRole()), kWindowText);
+
+    // Creation order: the chart first, so that everything else is drawn over it. After the 13
+    // controls comes the notification through which a screen reader hears each result: it is a
+    // widget because Orca speaks one when it becomes showing, and it draws nothing.
+    const QStringList order = {"Label2",  "Label1",  "Label3",  "Label4",   "Label5",
+                               "Label6",  "Label7",  "Label8",  "Button1",  "Button2",
+                               "Button3", "Button4", "Button5", "Announcer"};
+    QStringList children;
+    for (QObject* child : p.form.children()) {
+      if (child->isWidgetType()) {
+        children << child->objectName();
+      }
+    }
+    QCOMPARE(children, order);
+
+    const auto look = [&p](int label) { return static_cast<ColorLabel*>(p.Label(label)); };
+    QCOMPARE(look(1)->FontColor(), kWindowText);
+    QCOMPARE(look(2)->FontColor(), kWindowText);
+    const std::array<QColor, dice::kFaces> fontColors = {Qt::white, Qt::white,   Qt::white,
+                                                         Qt::black, kWindowText, Qt::white};
+    for (int face = 1; face <= dice::kFaces; ++face) {
+      QLabel* bar = p.Bar(face);
+      QCOMPARE(bar->pos(), QPoint(8, 56 + 16 * (face - 1)));
+      QCOMPARE(bar->height(), 10);
+      QCOMPARE(look(face + 2)->FontColor(), fontColors[static_cast<std::size_t>(face - 1)]);
+    }
+
+    const QFontInfo font(p.form.font());
+    qInfo() << "window font:" << font.family();
+    QVERIFY2(QStringList({"ＭＳ Ｐゴシック", "MS PGothic", "Yu Gothic UI", "Meiryo UI",
+                          "IPAPGothic", "VL PGothic", "Noto Sans CJK JP"})
+                 .contains(font.family()),
+             qPrintable(font.family()));
+    for (int label = 1; label <= 8; ++label) {
+      const QFontInfo labelFont(p.Label(label)->font());
+      QCOMPARE(labelFont.family(), font.family());
+      QCOMPARE(labelFont.pixelSize(), 12);
+      QVERIFY(!labelFont.bold() && !labelFont.italic());
+    }
+
+    for (int button = 1; button <= 4; ++button) {
+      QCOMPARE(p.Button(button)->nextInFocusChain(), p.Button(button + 1));
+    }
+
+    // The labels' own colours as drawn, with their texts out of the way: the chart's silver,
+    // and none for the status line, where the form's button face shows through. The bars' are
+    // seen on the rendered bars (window_rendering_test).
+    const QRect statusLine = p.Label(1)->geometry();
+    const QRect chart = p.Label(2)->geometry();
+    p.Label(1)->setText(QString());
+    p.Label(2)->setText(QString());
+    const QImage image = p.form.grab().toImage();
+    const auto drawnIn = [&image](QRect area, const QColor& color) {
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+          if (PixelAt(image, {x, y}) != color) {
+            return false;
+          }
+        }
+      }
+      return true;
+    };
+    QVERIFY(drawnIn(statusLine, kButtonFace));
+    QVERIFY(drawnIn(chart, kSilver));
+  }
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "window_layout_test.moc"
