@@ -4,6 +4,8 @@
 
 namespace dice {
 
+namespace {
+
 // The faces Windows itself ships, first. MS PGothic, by its Japanese and its English name, comes
 // with every Windows from Vista to 11 in every language (XP: with East Asian support), and its
 // metrics, a line exactly the character height, are the layout's. Where it has been removed,
@@ -13,6 +15,8 @@ QStringList WindowsFontFamilies() {
   return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
           QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI")};
 }
+
+}  // namespace
 
 // Each the family that its package's font file declares: IPA's, VL Gothic's and Noto CJK's
 // proportional Gothic faces.

@@ -10,10 +10,8 @@ namespace dice {
 // full-width "１" always render.
 QFont WindowFont();
 
-// The families WindowFont() asks for, in order: first the faces that Windows ships, then those
-// of the Debian font packages that the program's package depends on, one of which is always
-// installed with it.
-QStringList WindowsFontFamilies();
+// The families WindowFont() asks for after the faces that Windows ships: those of the Debian
+// font packages that the program's package depends on, one of which is always installed with it.
 QStringList PackagedFontFamilies();
 
 }  // namespace dice
