@@ -92,9 +92,10 @@ class ShowRecorder final : public QObject {
 // pointer of the class's.
 class ValueRecorder final {
  public:
-  explicit ValueRecorder(const Announcer* announcer) : announcer_(announcer) {
+  explicit ValueRecorder(const Announcer* announcer)
+      : announcer_(announcer),
+        previous_(QAccessible::installUpdateHandler(&ValueRecorder::Record)) {
     recorder_ = this;
-    previous_ = QAccessible::installUpdateHandler(&ValueRecorder::Record);
   }
   ~ValueRecorder() {
     QAccessible::installUpdateHandler(previous_);
@@ -107,7 +108,8 @@ class ValueRecorder final {
 
  private:
   static void Record(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::ValueChanged && event->object() == recorder_->announcer_) {
+    if (recorder_ != nullptr && event->type() == QAccessible::ValueChanged &&
+        event->object() == recorder_->announcer_) {
       recorder_->values.append(static_cast<QAccessibleValueChangeEvent*>(event)->value());
     }
   }
