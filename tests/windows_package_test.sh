@@ -157,12 +157,14 @@ opens "the program unpacked from the ZIP" "${wine[@]}" "$folder/dicetally.exe"
 closes
 
 # What the prefix holds besides wine's own churn: its files, and its registry's keys and values
-# without their time stamps and the date wine gives its display driver at every start.
+# (a value a line) without their time stamps, the date wine gives its display driver at every
+# start, and the registry's links, which wine makes as it finds its devices again after a start.
 snapshot() {
   (cd "$drive_c" && find . -path ./windows -prune -o -path './users/*/Temp' -prune -o \
     -path './users/*/AppData/Local/Temp' -prune -o -print | sort)
-  sed -e '/^#time=/d' -e '/^"DriverDateData"=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' \
-    "$prefix"/system.reg "$prefix"/user.reg
+  sed -e ':a' -e '/\\$/{N;s/\\\n  //;ba' -e '}' "$prefix"/system.reg "$prefix"/user.reg |
+    sed -e '/^#time=/d' -e '/^"DriverDateData"=/d' -e '/^"SymbolicLinkValue"=hex(6):/d' \
+      -e 's/^\(\[.*\]\) [0-9]*$/\1/'
 }
 # Fails unless the prefix is as snapshot $1 found it.
 unchanged() {
