@@ -1,6 +1,8 @@
 // The notification through which a screen reader hears each result. Orca speaks a notification
 // when it becomes showing, reading its name then: after every handler it must be shown anew,
-// named after the status line the window shows by then, and draw nothing.
+// named after the status line the window shows by then, and draw nothing. On Windows it also
+// reports that line as its new value, as text, which Qt's UI Automation bridge raises as a
+// notification for Narrator and NVDA.
 #include "window/announcer.h"
 
 #include <QAccessible>
@@ -14,6 +16,11 @@
 #include <QTest>
 #include <array>
 #include <utility>
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <QVariant>
+#endif
 
 #include "test_support/test_program.h"
 #include "test_support/window_checks.h"
@@ -76,6 +83,41 @@ class ShowRecorder final : public QObject {
   const QLabel* statusLine_;
 };
 
+#ifdef Q_OS_WIN
+// The announcer's new values as the window reports them through Qt's accessibility updates, which
+// the platform's bridge to assistive technology would get: for the recorder's life they come
+// here instead. Qt takes a plain function for them, which finds the one recorder through a
+// pointer of the class's.
+class ValueRecorder final {
+ public:
+  explicit ValueRecorder(const Announcer* announcer)
+      : announcer_(announcer),
+        previous_(QAccessible::installUpdateHandler(&ValueRecorder::Record)) {
+    recorder_ = this;
+  }
+  ~ValueRecorder() {
+    QAccessible::installUpdateHandler(previous_);
+    recorder_ = nullptr;
+  }
+  ValueRecorder(const ValueRecorder&) = delete;
+  ValueRecorder& operator=(const ValueRecorder&) = delete;
+
+  QList<QVariant> values;
+
+ private:
+  static void Record(QAccessibleEvent* event) {
+    if (recorder_ != nullptr && event->type() == QAccessible::ValueChanged &&
+        event->object() == recorder_->announcer_) {
+      recorder_->values.append(static_cast<QAccessibleValueChangeEvent*>(event)->value());
+    }
+  }
+
+  static inline ValueRecorder* recorder_ = nullptr;
+  const Announcer* announcer_;
+  QAccessible::UpdateHandler previous_;
+};
+#endif
+
 struct Program : TestProgram {
   Program() : TestProgram(kStartSeed) {}
   Announcer* announcer() const { return form.findChild<Announcer*>(); }
@@ -128,6 +170,45 @@ class AnnouncerTest : public QObject {
       QCOMPARE(shown.statusLine, e.StatusLine());
       QVERIFY(shown.showing);
     }
+  }
+
+  // On Windows, each press reports the status line it leads to as the announcer's new value, as
+  // text, once. Qt's accessibility is on only once assistive technology has asked a window for
+  // its accessible object, as here; Qt's offscreen platform has none to turn on.
+  void everyPressReportsItsLine_data() {
+#ifndef Q_OS_WIN
+    QSKIP("only Windows' bridge speaks a value: elsewhere the announcer reports none");
+#endif
+    QTest::addColumn<int>("button");
+    for (int button = 1; button <= 5; ++button) {
+      QTest::addRow("Button%d", button) << button;
+    }
+  }
+
+  void everyPressReportsItsLine() {
+#ifdef Q_OS_WIN
+    QFETCH(int, button);
+    Program p;
+    p.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&p.form));
+    SendMessageW(reinterpret_cast<HWND>(p.form.winId()), WM_GETOBJECT, 0,
+                 static_cast<LPARAM>(OBJID_CLIENT));
+    if (!QAccessible::isActive()) {
+      QSKIP("this platform has no accessibility to turn on");
+    }
+    WindowModel e(kStartSeed);
+    p.Click(3);  // a hundred rolls first, so that a reset changes the line
+    e.Click(3);
+    ValueRecorder recorder(p.announcer());
+    for (int time = 1; time <= 3; ++time) {
+      p.Click(button);
+      e.Click(button);
+      QCOMPARE(recorder.values.size(), time);
+      // Qt's bridge raises a notification only for a value that is text.
+      QCOMPARE(recorder.values.last().typeId(), QMetaType::QString);
+      QCOMPARE(recorder.values.last().toString(), e.StatusLine());
+    }
+#endif
   }
 
   // Opening the window says nothing more than the window and its focused button do: the

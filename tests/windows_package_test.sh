@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Checks the Windows build (script/windows, in build-windows/) and its two packages as a Windows
-# user gets them: the .exe is a GUI program with the program's icon and version; the portable ZIP
-# holds every DLL that its files import, beyond Windows' own, and starts from wherever it is
-# unpacked; the installer installs silently, with a Start-menu entry, the installed program
-# starts, and its uninstaller leaves nothing behind. Under wine64, in a wine prefix of its own
-# and an X server (Xvfb).
+# user gets them: the .exe is a GUI program with the program's icon and version; each package
+# holds every DLL that its files import, beyond Windows' own, the plugins that Qt loads by name,
+# the program's licence, and only stripped files; the program starts from wherever the ZIP is
+# unpacked, in Windows' own style. The installer installs silently, lists the program with its
+# icon, and its Start-menu entry starts it. With the program open, the uninstaller refuses, in
+# the installer's language (English, then Japanese), and changes nothing; a setup over the
+# installed version that is cancelled changes nothing either; one that is not upgrades it in
+# place and offers to run it at the end; and the uninstaller reports success only once every
+# installed file is gone, leaving nothing behind. Under wine64, in a wine prefix of its own and an
+# X server (Xvfb); the installer's dialogs are read and pressed through tests/dialog_probe.cpp,
+# built in the build folder.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,6 +25,16 @@ for package in "$zip" "$installer"; do
   [ -f "$package" ] || fail "no $(basename "$package")"
   echo "package: $(basename "$package"), $(stat -c %s "$package") bytes"
 done
+probe=$build/tests/dialog_probe.exe
+[ -f "$probe" ] || fail "no $probe: the build's tests make it"
+
+# A later version of the same package to upgrade to, packed meanwhile.
+newer_version=$version.1
+newer=$work/newer/dicetally-$newer_version-win64.exe
+cpack --config "$build/CPackConfig.cmake" -G NSIS -B "$work/newer" \
+  -D CPACK_PACKAGE_VERSION="$newer_version" -D CPACK_PACKAGE_FILE_NAME="dicetally-$newer_version-win64" \
+  >"$work/cpack.log" 2>&1 &
+packing=$!
 
 # The subsystem in the PE header: Windows GUI (2) starts no console window with the program, as
 # the console subsystem (3) would.
@@ -118,60 +134,276 @@ if summary not in words:
 holds_manual "$folder"
 echo "ok: the ZIP holds the manual in English and Japanese, pages a browser opens"
 
-# The program's window, once it shows; then the program is ended, and the wine session with it.
-shows_window() {
-  local what=$1
+# What every package must hold beside what its files import: the plugins that Qt loads by name
+# (the windows platform, and the Vista style it picks there, without which the program falls
+# back to Windows 95's look), the program's own licence, and PE files that are stripped: stripping
+# one again leaves it no smaller, and no debugging information is left in it. (The installer's
+# uninstaller is NSIS's, its script appended to it, which stripping would cut off.)
+holds_the_rest() {
+  local folder=$1 what=$2 plugin file size stripped
+  for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+    [ -f "$folder/$plugin" ] || fail "$what lacks the plugin $plugin"
+  done
+  cmp -s "$folder/LICENSE.txt" "$source_dir/LICENSE" || fail "$what lacks the program's LICENSE.txt"
+  while IFS= read -r -d '' file; do
+    ! x86_64-w64-mingw32-objdump -h "$file" | grep -qE ' \.z?debug' ||
+      fail "${file#"$folder"/} in $what carries debugging information"
+    x86_64-w64-mingw32-strip --strip-unneeded -o "$work/stripped" "$file"
+    size=$(stat -c %s "$file") stripped=$(stat -c %s "$work/stripped")
+    [ "$stripped" -ge "$size" ] ||
+      fail "${file#"$folder"/} in $what is not stripped: stripped, it has $stripped bytes, not $size"
+  done < <(find "$folder" -iname '*.exe' ! -name Uninstall.exe -print0 -o -iname '*.dll' -print0)
+  echo "ok: $what holds Qt's plugins, LICENSE.txt, and stripped files alone"
+}
+holds_the_rest "$folder" "the ZIP"
+
+# Starts the program, $opened, with the command given, and waits for its window.
+opens() {
+  opened=$1
   shift
-  program=("${wine[@]}" "$@")
-  start_program
-  wait_for -t 60 "$what shows its window" shown_window
+  program=("$@")
+  QT_DEBUG_PLUGINS=1 start_program
+  wait_for -t 60 "$opened shows its window" shown_window
+  echo "ok: $opened shows its window"
+}
+# Ends the program, and the wine session with it; then checks from its log, which it leaves at
+# its end, that it drew in Windows' own style: Qt tells of each plugin it loads, and the style's
+# must have come from beside the program.
+closes() {
   stop_program
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   /usr/lib/wine/wineserver -w
-  echo "ok: $what shows its window"
+  grep -q '/styles/qwindowsvistastyle.dll" loaded library' "$work/program.log" ||
+    fail "$opened did not load the Vista style"
+  echo "ok: $opened drew in the Vista style"
 }
-shows_window "the program unpacked from the ZIP" "$folder/dicetally.exe"
+opens "the program unpacked from the ZIP" "${wine[@]}" "$folder/dicetally.exe"
+closes
 
 # What the prefix holds besides wine's own churn: its files, and its registry's keys and values
-# without their time stamps and the date wine gives its display driver at every start.
+# (a value a line) without their time stamps, the date wine gives its display driver at every
+# start, and the registry's links, which wine makes as it finds its devices again after a start.
 snapshot() {
   (cd "$drive_c" && find . -path ./windows -prune -o -path './users/*/Temp' -prune -o \
     -path './users/*/AppData/Local/Temp' -prune -o -print | sort)
-  sed -e '/^#time=/d' -e '/^"DriverDateData"=/d' -e 's/^\(\[.*\]\) [0-9]*$/\1/' \
-    "$prefix"/system.reg "$prefix"/user.reg
+  sed -e ':a' -e '/\\$/{N;s/\\\n  //;ba' -e '}' "$prefix"/system.reg "$prefix"/user.reg |
+    sed -e '/^#time=/d' -e '/^"DriverDateData"=/d' -e '/^"SymbolicLinkValue"=hex(6):/d' \
+      -e 's/^\(\[.*\]\) [0-9]*$/\1/'
+}
+# Fails unless the prefix is as snapshot $1 found it.
+unchanged() {
+  snapshot >"$work/now"
+  if ! diff "$work/$1" "$work/now" >"$work/changed"; then
+    cat "$work/changed" >&2
+    fail "$2 changed these"
+  fi
 }
 snapshot >"$work/before"
+
+# What Windows' list of installed programs shows of it.
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Dice Tally'
+listed() {
+  "${wine[@]}" reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
+    sed -n "s/^ *$1 *REG_SZ *//p"
+}
 
 "${wine[@]}" "$installer" /S
 /usr/lib/wine/wineserver -w
 installed="$drive_c/Program Files/Dice Tally"
 [ -f "$installed/dicetally.exe" ] || fail "the installer put no dicetally.exe in $installed"
 echo "ok: the installer installs silently into C:\\Program Files\\Dice Tally"
+holds_the_rest "$installed" "the installed program"
+# A Windows path on drive C:, as a path here.
+on_drive_c() {
+  local path=${1#[Cc]:\\}
+  echo "$drive_c/${path//\\//}"
+}
+icon=$(listed DisplayIcon)
+[ -n "$icon" ] && [ "$(on_drive_c "$icon")" -ef "$installed/dicetally.exe" ] ||
+  fail "the installed programs' list shows the icon of '$icon', not of the installed dicetally.exe"
+echo "ok: the installed programs' list shows the program's icon ($icon)"
+
+# The Start-menu entry, and what it starts: the target its shortcut names, in its folder.
 shortcut=$(find "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
   "$drive_c"/users/*/AppData/Roaming/Microsoft/Windows/'Start Menu'/Programs \
   -name 'Dice Tally.lnk' -print -quit 2>/dev/null)
 [ -n "$shortcut" ] || fail "the installer made no Start-menu entry"
-echo "ok: the Start menu has ${shortcut#"$drive_c"/}"
+python3 "$here/shell_link.py" "$shortcut" >"$work/link" 2>"$work/link.log" ||
+  fail "the Start-menu entry: $(cat "$work/link.log")"
+target=$(sed -n 's/^target //p' "$work/link")
+directory=$(sed -n 's/^directory //p' "$work/link")
+[ "$(on_drive_c "$target")" -ef "$installed/dicetally.exe" ] ||
+  fail "the Start-menu entry starts $target, which is not the installed program"
+echo "ok: the Start menu's ${shortcut#"$drive_c"/} starts $target"
 # Beside the program's entry, one for each language's manual, whose target is the installed page.
 holds_manual "$installed"
 for link in "Dice Tally manual.lnk=manual.html" "Dice Tally 説明書.lnk=manual-ja.html"; do
   entry="$(dirname "$shortcut")/${link%%=*}"
   [ -f "$entry" ] || fail "the Start menu has no ${link%%=*}"
-  strings -a "$entry" | grep -qxF "C:\\Program Files\\Dice Tally\\${link#*=}" ||
-    fail "${link%%=*} does not open C:\\Program Files\\Dice Tally\\${link#*=}"
+  python3 "$here/shell_link.py" "$entry" >"$work/link" 2>"$work/link.log" ||
+    fail "${link%%=*}: $(cat "$work/link.log")"
+  page=$(sed -n 's/^target //p' "$work/link")
+  [ "$(on_drive_c "$page")" -ef "$installed/${link#*=}" ] ||
+    fail "${link%%=*} opens $page, not the installed ${link#*=}"
 done
 echo "ok: the Start menu opens the installed manual in English and Japanese"
-shows_window "the installed program" "C:\\Program Files\\Dice Tally\\dicetally.exe"
+snapshot >"$work/installed"
+from_the_start_menu() {
+  opens "the program started from the Start menu" env -C "$(on_drive_c "$directory")" \
+    "${wine[@]}" "$target"
+}
+from_the_start_menu
 
-# The uninstaller works on from a copy of itself in the temporary folder, which Windows deletes
-# at its next start: as wine's restart does.
+# The uninstaller as Windows runs it works on from a copy of itself in the temporary folder,
+# which Windows deletes at its next start: as wine's restart does.
+restart_windows() {
+  "${wine[@]}" wineboot --restart
+  /usr/lib/wine/wineserver -w
+}
+# The uninstaller, run in place, can be waited for and reports its status; run as Windows runs
+# it, it hands over to a copy of itself in the temporary folder at once. (wine quotes every
+# argument with a space in it, and the uninstaller takes its folder after "_?=" unquoted: so it
+# is run from a command file.)
+windows_path() { echo "Z:${1//\//\\}"; }
+printf '"C:\\Program Files\\Dice Tally\\Uninstall.exe" /S _?=C:\\Program Files\\Dice Tally\r\n%s\r\n' \
+  '@exit /b %ERRORLEVEL%' >"$work/uninstall.cmd"
+uninstall_in_place() {
+  "${wine[@]}" cmd /c "$(windows_path "$work/uninstall.cmd")" >"$work/uninstall.log" 2>&1
+}
+if uninstall_in_place; then
+  fail "the uninstaller, silent, reports success with the program open"
+fi
+unchanged installed "the silent uninstaller, with the program open,"
+echo "ok: with the program open, the silent uninstaller fails and changes nothing"
+wait "$packing" || { cat "$work/cpack.log" >&2; fail "cpack made no package of version $newer_version"; }
+if "${wine[@]}" "$newer" /S; then
+  fail "the setup of $newer_version, silent, reports success with the program open"
+fi
+unchanged installed "the silent setup of $newer_version, with the program open,"
+echo "ok: with the program open, the silent setup of $newer_version fails and changes nothing"
+closes
+
+# The desktop's windows and the controls in each, as tests/dialog_probe.cpp lists them:
+# "window HWND TITLE", then "control ID CLASS TEXT" for each control. (A setup's pages add a
+# space to its title, and some texts end in one.)
+# shows TITLE ID [TEXT]: whether a window titled TITLE shows the control ID (with the text TEXT,
+# if given); the window's HWND is then in $window.
+shows() {
+  "${wine[@]}" "$probe" >"$work/dialogs" || return 1
+  window=$(awk -v title="$1" -v id="$2" -v text="${3-}" '
+    { t = $0; sub(/ +$/, "", t) }
+    $1 == "window" { sub(/^window [0-9]+ ?/, "", t); current = t == title ? $2 : ""; next }
+    current != "" && $2 == id {
+      sub(/^control [^ ]+ [^ ]+ ?/, "", t)
+      if (text == "" || t == text) { print current; exit }
+    }' "$work/dialogs")
+  # What the desktop shows instead, for a test that waits in vain.
+  [ -n "$window" ] || { cat "$work/dialogs"; return 1; }
+}
+# The text of control $2 in window $1, as the last listing found it.
+text_of() {
+  awk -v window="$1" -v id="$2" '$1 == "window" { inside = $2 == window; next }
+    inside && $2 == id { sub(/^control [^ ]+ [^ ]+ ?/, ""); print; exit }' "$work/dialogs"
+}
+no_window_titled() { ! shows "$1" "$2"; }
+press() { "${wine[@]}" "$probe" press "$1" "$2"; }
+# Waits until the process $1, which shows a dialog, has ended.
+ended() {
+  wait_for -t 60 "$2 ends" sh -c "! kill -0 $1 2>/dev/null"
+  wait "$1" 2>/dev/null || true
+}
+
+# In Japanese, the language of the desktop that wine makes Windows' own. Wine rewrites the
+# prefix's language settings at the change, so the prefix is taken as it is in Japanese.
+mkdir "$work/locale"
+localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8"
+export LANG=ja_JP.UTF-8 LOCPATH=$work/locale
+"${wine[@]}" cmd /c exit
+/usr/lib/wine/wineserver -w
+snapshot >"$work/installed-ja"
+
+# Uninstalling with the program open: it asks, in Japanese, to close it first; cancelled, it
+# changes nothing. (The uninstaller hands over to its copy, which asks; the probe joins the
+# message's lines.)
+from_the_start_menu
+"${wine[@]}" "$installed/Uninstall.exe" >/dev/null 2>&1
+uninstaller='Dice Tally アンインストール'
+running='Dice Tally が起動しています。    ウィンドウを閉じてから［再試行］を選んでください。［キャンセル］を選ぶと、Dice Tally はそのまま残ります。'
+wait_for -t 30 "the uninstaller says, in Japanese, that the program runs" \
+  shows "$uninstaller" 65535 "$running"
+press "$window" 2
+wait_for "the uninstaller, cancelled, ends" no_window_titled "$uninstaller" 2
+closes
+# The copy is deleted at Windows' next start.
+restart_windows
+unchanged installed-ja "the uninstaller, cancelled with the program open,"
+echo "ok: with the program open, the uninstaller asks in Japanese to close it, and cancelled changes nothing"
+
+# A setup of the newer version, in Japanese, cancelled on its first page: the installed version
+# stays whole. Any question it asks first is answered yes.
+"${wine[@]}" "$newer" >/dev/null 2>&1 &
+installing=$!
+setup='Dice Tally セットアップ'
+welcome() {
+  if shows "$setup" 6; then
+    echo "the setup asked: $(text_of "$window" 65535)" >>"$work/questions"
+    press "$window" 6
+    return 1
+  fi
+  shows "$setup" 1201
+}
+wait_for -t 30 "the setup of $newer_version shows its first page, in Japanese" welcome
+press "$window" 2
+wait_for "the setup asks whether to quit it" shows "$setup" 6
+press "$window" 6
+ended "$installing" "the setup, cancelled,"
+/usr/lib/wine/wineserver -w
+[ ! -s "$work/questions" ] || cat "$work/questions"
+unchanged installed-ja "a setup over the installed version, cancelled,"
+echo "ok: a setup over the installed version, cancelled, leaves it whole"
+
+unset LANG LOCPATH
+"${wine[@]}" cmd /c exit
+/usr/lib/wine/wineserver -w
+unchanged installed "the language's return to English"
+
+# The newer version's setup, page by page, over the installed one: it upgrades that in place,
+# and its last page runs the program.
+"${wine[@]}" "$newer" >/dev/null 2>&1 &
+installing=$!
+setup='Dice Tally Setup'
+for page in '1201 the welcome page' '1000 the licence' '1019 the folder' '1002 the Start-menu folder'; do
+  wait_for -t 30 "the setup of $newer_version shows ${page#* }" shows "$setup" "${page%% *}"
+  press "$window" 1
+done
+wait_for -t 60 "the setup of $newer_version offers to run the program" shows "$setup" 1203 \
+  '&Run Dice Tally'
+press "$window" 1
+ended "$installing" "the setup"
+wait_for -t 60 "the program that the setup's last page runs shows its window" shown_window
+echo "ok: the setup's last page runs the program"
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+/usr/lib/wine/wineserver -w
+[ "$(listed DisplayVersion)" = "$newer_version" ] ||
+  fail "the installed programs' list shows version $(listed DisplayVersion), not $newer_version"
+snapshot >"$work/upgraded"
+diff "$work/installed" "$work/upgraded" | grep '^[<>]' >"$work/changed" || true
+[ "$(cat "$work/changed")" = "< \"DisplayVersion\"=\"$version\"
+> \"DisplayVersion\"=\"$newer_version\"" ] ||
+  { cat "$work/changed" >&2; fail "the upgrade changed more than the version"; }
+echo "ok: the setup of $newer_version upgrades $version in place"
+
+# Whatever the uninstaller cannot remove keeps the program listed and makes it fail; removed,
+# the uninstaller, as Windows runs it, leaves nothing behind.
+touch "$installed/notes.txt"
+if uninstall_in_place; then
+  fail "the uninstaller reports success with a file left in the program's folder"
+fi
+[ -n "$(listed DisplayName)" ] || fail "the uninstaller, failing, took the program off the list"
+echo "ok: the uninstaller fails while a file is left in the program's folder"
+rm "$installed/notes.txt"
 "${wine[@]}" "$installed/Uninstall.exe" /S
 /usr/lib/wine/wineserver -w
-"${wine[@]}" wineboot --restart
-/usr/lib/wine/wineserver -w
-snapshot >"$work/after"
-if ! diff "$work/before" "$work/after" >"$work/left"; then
-  cat "$work/left" >&2
-  fail "the uninstaller left these behind"
-fi
+restart_windows
+unchanged before "installing and uninstalling"
 echo "ok: the uninstaller leaves nothing behind"

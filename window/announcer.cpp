@@ -1,6 +1,8 @@
 #include "window/announcer.h"
 
+#include <QAccessible>
 #include <QString>
+#include <QVariant>
 
 #include "window/accessible_roles.h"
 
@@ -20,5 +22,9 @@ void Announcer::Announce(const QString& text) {
   if (parentWidget()->isVisible()) {
     hide();
     show();
+#ifdef Q_OS_WIN
+    QAccessibleValueChangeEvent event(this, QVariant(text));
+    QAccessible::updateAccessibility(&event);
+#endif
   }
 }

@@ -8,7 +8,9 @@ class QString;
 // 43 says nothing when a label away from the focus changes its text; but it speaks any
 // notification that becomes showing, by its name. So this is a widget that assistive technology
 // sees as a notification and that draws nothing: each Announce names it after the line and
-// shows it anew.
+// shows it anew. On Windows, where Qt's UI Automation bridge says nothing of a widget shown or
+// renamed, it also reports the line as its new value: the bridge raises a value that is text as
+// a UI Automation notification, which Narrator and NVDA speak.
 class Announcer final : public QWidget {
   Q_OBJECT
 
