@@ -71,6 +71,11 @@ echo "ok: the .exe's version resource names Dice Tally $version"
 
 # Programs that draw on an X server run in the prefix's "-desktop" twin; with no DLL folder of
 # Qt's, the program finds only what lies beside it and what Windows has.
+# Windows' own language English, in a locale whose characters are UTF-8's, whatever the caller's:
+# without one, wine can give a file no name that is not ASCII, such as the Japanese manual's
+# Start-menu entry.
+export LANG=C.UTF-8
+unset LC_ALL
 start_xvfb
 wine=("$source_dir/test_support/run_under_wine.sh" "$work/wine" '')
 export WINEPREFIX=$work/wine-desktop
@@ -362,7 +367,9 @@ ended "$installing" "the setup, cancelled,"
 unchanged installed-ja "a setup over the installed version, cancelled,"
 echo "ok: a setup over the installed version, cancelled, leaves it whole"
 
-unset LANG LOCPATH
+# English again, as at the start.
+export LANG=C.UTF-8
+unset LOCPATH
 "${wine[@]}" cmd /c exit
 /usr/lib/wine/wineserver -w
 unchanged installed "the language's return to English"
