@@ -116,6 +116,11 @@ for (const { id, rolls } of BUTTONS) {
   });
 }
 show();
+// The window opens with the focus on its first button, as on the desktop, in the browsers that
+// leave autofocus to the page.
+if (document.activeElement === document.body) {
+  document.getElementById('Button1').focus();
+}
 
 // The test build's core can start again from a seed a test chooses; the site's has no such
 // function.

@@ -61,7 +61,7 @@ export async function serve(folder, port = 0) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     close: () => new Promise((resolve) => {
-      server.close(resolve);
+      server.close(() => resolve());
       for (const socket of sockets) {
         socket.destroy();
       }
