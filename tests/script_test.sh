@@ -46,6 +46,11 @@ pi_architectures=(arm64 armhf)
 pi_needs=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qt6-base-dev:arm64 libgl-dev:arm64
   qt6-base-dev:armhf libgl-dev:armhf)
 pi_toolchain=(libgtest-dev:arm64 qt6-wayland:arm64 libgtest-dev:armhf qt6-wayland:armhf)
+# What building the web page needs: emscripten on Node, fontTools with Brotli and the font it
+# cuts down; and what its tests need on top: the three browsers (npm, Debian's own here, where
+# Node does not bring it), and the npm packages of the lock file.
+web_needs=(emscripten nodejs python3-fonttools python3-brotli fonts-noto-cjk)
+web_toolchain=(chromium firefox-esr webkit2gtk-driver npm)
 
 # The commands of Debian's essential and required packages, by name or through an alternative
 # (awk is mawk): what every Debian machine has.
@@ -74,8 +79,11 @@ new_machine() {
   : >"$machine/state/log"
   : >"$machine/output"
   cp "$source_dir"/script/{bootstrap,run,package,test} "$machine/tree/script/"
-  cp "$source_dir/CMakePresets.json" "$machine/tree/"
+  cp "$source_dir"/{CMakePresets.json,package.json,package-lock.json} "$machine/tree/"
 }
+
+# The times npm installed the lock file's packages.
+npm_installs() { grep -c '^npm ci ' "$machine/state/log" || true; }
 
 # Runs a command in the machine's copy of the project, as a fresh login would, its output in
 # $machine/output; the command's status is the function's.
@@ -149,7 +157,9 @@ on_machine script/bootstrap --run || fail "bootstrap --run"
 installed_as_root_without_questions "bootstrap --run"
 installs_all "bootstrap --run" "${build_needs[@]}"
 installs_a_font "bootstrap --run"
-installs_none "bootstrap --run" "${toolchain[@]}" dpkg-dev lintian appstream
+installs_none "bootstrap --run" "${toolchain[@]}" "${web_needs[@]}" "${web_toolchain[@]}" \
+  dpkg-dev lintian appstream
+[ "$(npm_installs)" = 0 ] || fail "bootstrap --run installs npm packages"
 quiet_once_installed script/bootstrap --run
 
 # A package that dpkg knows of but that is not installed: removed but for its configuration
@@ -189,15 +199,28 @@ installs_a_font "bootstrap --package"
 installs_none "bootstrap --package" "${toolchain[@]}"
 quiet_once_installed script/bootstrap --package
 
+situation "bootstrap --web on a fresh machine, as root"
+new_machine 0 no-sudo
+on_machine script/bootstrap --web || fail "bootstrap --web"
+installed_as_root_without_questions "bootstrap --web"
+installs_all "bootstrap --web" "${web_needs[@]}"
+installs_none "bootstrap --web" "${web_toolchain[@]}" "${toolchain[@]}" qt6-base-dev
+[ "$(npm_installs)" = 0 ] || fail "bootstrap --web installs npm packages"
+quiet_once_installed script/bootstrap --web
+
 situation "bootstrap, for everything, on a fresh machine, as root"
 new_machine 0 no-sudo
 on_machine script/bootstrap || fail "bootstrap"
 installed_as_root_without_questions "bootstrap"
 installs_all "bootstrap" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}" \
-  "${pi_needs[@]}" "${pi_toolchain[@]}"
+  "${pi_needs[@]}" "${pi_toolchain[@]}" "${web_needs[@]}" "${web_toolchain[@]}"
 installs_a_font "bootstrap"
 added_pi_architectures "bootstrap"
+# The npm packages after Debian's, from the lock file, without their install scripts; and once.
+grep -qx 'npm ci --ignore-scripts --no-audit --no-fund as 0' "$machine/state/log" ||
+  fail "bootstrap does not install the lock file's npm packages without their scripts"
 quiet_once_installed script/bootstrap
+[ "$(npm_installs)" = 1 ] || fail "bootstrap installs the npm packages again"
 
 situation "every mode where the libraries are installed for a second architecture too"
 awk '$1 ~ /^lib/ { print $1, "arm64", $3 } { print }' "$machine/state/packages" >"$work/packages"
@@ -248,20 +271,22 @@ new_machine 0 no-sudo
 # log that they ran: those builds need compilers and emulators that the fakes do not play, and
 # script/cross and script/windows are tested where they run.
 mkdir "$machine/tree/tests"
-for step in script/check tests/package_test.sh script/cross script/windows; do
+for step in script/web script/check tests/package_test.sh script/cross script/windows; do
   printf '#!/bin/sh\necho %s "$@" >>"%s"\n' "$step" "$machine/state/log" >"$machine/tree/$step"
   chmod +x "$machine/tree/$step"
 done
 on_machine script/test || fail "script/test"
 installs_all "script/test" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}"
-# Each build with its tests, optimised, then checked, then under the sanitizers, then the package
-# as a packager builds it, and its checks on that build; then, but for --native, the Raspberry
-# Pi's two architectures and Windows.
+# The web page first, whose site the optimised build's tests load; then each build with its
+# tests, optimised, then checked, then under the sanitizers, then the package as a packager builds
+# it, and its checks on that build; then, but for --native, the Raspberry Pi's two architectures
+# and Windows.
 steps() {
   sed -n 's/^\(cmake built [a-z]*\): .*/\1/p; /^\(cmake configured\|ctest\|cpack\|script\|tests\)/p' \
     "$machine/state/log"
 }
-native_steps='cmake configured default with BUILD_TESTING=ON
+native_steps='script/web
+cmake configured default with BUILD_TESTING=ON
 cmake built default
 ctest tested default
 script/check
