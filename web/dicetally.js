@@ -82,11 +82,17 @@ function share(face, total) {
   return words.say('%1%, %2 of %3 rolls', [percent, count, total], total);
 }
 
-// Writes the core's picture into the page: the status line, which a screen reader then speaks,
-// every bar's width and text, and the counts in words, as each bar's name and tooltip.
-function show() {
-  // A new text every time, so that a screen reader speaks it even where it reads as before.
-  status.textContent = text(core._dice_status_line(session));
+// Writes the core's picture into the page: the status line, which a screen reader then speaks
+// after a press, every bar's width and text, and the counts in words, as each bar's name and
+// tooltip.
+function show(pressed = true) {
+  // After a press a new text, so that a screen reader speaks it even where it reads as before;
+  // at the start only if it differs from the page's own, so that opening the page says no more
+  // than the page and its focused button.
+  const line = text(core._dice_status_line(session));
+  if (pressed || status.textContent !== line) {
+    status.textContent = line;
+  }
   const total = core._dice_total(session);
   const names = [];
   for (const [index, face] of FACES.entries()) {
@@ -115,7 +121,7 @@ for (const { id, rolls } of BUTTONS) {
     show();
   });
 }
-show();
+show(false);
 // The window opens with the focus on its first button, as on the desktop, in the browsers that
 // leave autofocus to the page.
 if (document.activeElement === document.body) {
