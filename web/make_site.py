@@ -130,12 +130,13 @@ def main():
                                           encoding="utf-8")
     shutil.copyfile(args.license, out / "LICENSE.txt")
 
-    # What the service worker keeps: everything the page loads, and the icons an installed app
-    # shows; the page itself as its folder. Its version changes whenever any of them does.
+    # What the service worker keeps: everything the page loads, the page itself as its folder.
+    # Not the licences, nor the icons a browser fetches itself when it installs the page as an
+    # app. Its version changes whenever any file of the site does.
     kept = sorted(path.name for path in out.iterdir()
-                  if path.suffix not in (".txt",) and path.name != "index.html")
+                  if path.suffix not in (".txt", ".png") and path.name != "index.html")
     digest = hashlib.sha256()
-    for name in ["index.html"] + kept:
+    for name in sorted(path.name for path in out.iterdir()):
         digest.update(name.encode() + b"\0" + (out / name).read_bytes())
     worker = pages["sw.js.in"].read_text(encoding="utf-8")
     worker = worker.replace("@VERSION@", digest.hexdigest()[:16])

@@ -1,8 +1,10 @@
 // A static web server for the site on this machine alone (127.0.0.1), as a school's server would
 // host it: each file with its type, compressed with gzip where the browser takes it, and checked
-// again on every load (the service worker keeps the offline copy). Serves nothing outside the
+// again on every load by its tag, which answers an unchanged file in a few headers (the service
+// worker keeps the offline copy). Serves nothing outside the
 // folder. `node web/serve.mjs FOLDER [PORT]` prints its address and serves until stopped; the
 // browser tests and the benchmarks start it through serve().
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFile, realpath } from 'node:fs/promises';
 import { extname, join, sep } from 'node:path';
@@ -22,7 +24,8 @@ const TYPES = {
 // Already compressed, or too small to gain from it.
 const STORED = new Set(['.woff2', '.png']);
 
-// Serves `folder` on 127.0.0.1:`port` (0: any free port). Resolves to its address and a close().
+// Serves `folder` on 127.0.0.1:`port` (0: any free port). Resolves to its address, the bytes it
+// has sent, and a close().
 export async function serve(folder, port = 0) {
   const root = await realpath(folder);
   const server = createServer(async (request, response) => {
@@ -34,7 +37,14 @@ export async function serve(folder, port = 0) {
         throw new Error('not served');
       }
       let body = await readFile(file);
-      const headers = { 'Content-Type': TYPES[extname(file)], 'Cache-Control': 'no-cache' };
+      // A check that finds the file unchanged costs a few headers, not the file again.
+      const tag = `"${createHash('sha256').update(body).digest('base64url').slice(0, 22)}"`;
+      if (request.headers['if-none-match'] === tag) {
+        response.writeHead(304, { ETag: tag, 'Cache-Control': 'no-cache' });
+        response.end();
+        return;
+      }
+      const headers = { 'Content-Type': TYPES[extname(file)], 'Cache-Control': 'no-cache', ETag: tag };
       if (!STORED.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
         body = gzipSync(body, { level: 9 });
         headers['Content-Encoding'] = 'gzip';
@@ -50,9 +60,13 @@ export async function serve(folder, port = 0) {
   });
   // Connections a browser keeps open would hold close() up: they end with the server.
   const sockets = new Set();
+  let closedBytes = 0;  // what the connections that have ended sent
   server.on('connection', (socket) => {
     sockets.add(socket);
-    socket.on('close', () => sockets.delete(socket));
+    socket.on('close', () => {
+      closedBytes += socket.bytesWritten;
+      sockets.delete(socket);
+    });
   });
   await new Promise((resolve, reject) => {
     server.once('error', reject);
@@ -60,6 +74,8 @@ export async function serve(folder, port = 0) {
   });
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    // Every byte the server has sent, headers and all, as they went over the network.
+    bytesSent: () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, closedBytes),
     close: () => new Promise((resolve) => {
       server.close(() => resolve());
       for (const socket of sockets) {

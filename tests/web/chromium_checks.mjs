@@ -136,15 +136,16 @@ async function checkSchemes(page, cdp, t) {
   await cdp.send('Emulation.setEmulatedMedia', { features: [] });
 }
 
-// Everything of the page within the viewport's width, nothing to scroll sideways, and the form
-// scaled to it where it is narrower than the form.
-async function fits(page, width) {
-  return page.evaluate((w) => {
+// The form's width in CSS pixels if all of it lies within what the screen shows, with nothing to
+// scroll sideways; 0 if not.
+async function fits(page) {
+  return page.evaluate(() => {
+    const shown = visualViewport.width;
     const form = document.getElementById('Form1').getBoundingClientRect();
     const buttons = [...document.querySelectorAll('button')].map((b) => b.getBoundingClientRect());
-    return document.documentElement.scrollWidth <= w && form.right <= w + 0.5 &&
-      buttons.every((b) => b.left >= 0 && b.right <= w + 0.5) ? form.width : 0;
-  }, width);
+    return document.documentElement.scrollWidth <= innerWidth && form.right <= shown + 0.5 &&
+      buttons.every((b) => b.left >= 0 && b.right <= shown + 0.5) ? form.width : 0;
+  });
 }
 
 // A phone, 360 x 640 with touch: the whole form, scaled to the width, no sideways scrolling, and
@@ -158,9 +159,11 @@ async function checkPhone(browser, t) {
     await page.goto(t.testSite.url);
     await t.waitFor('the core loads', () => page.evaluate(() => 'dicetallyRestart' in globalThis));
     await page.evaluate(() => globalThis.dicetallyRestart(7));
-    const width = await fits(page, 360);
-    if (Math.abs(width - 360) > 1) {
-      t.fail(`on a 360-pixel phone the form is ${width} pixels wide, or leaves the screen`);
+    // The form at its own size, the page scaled by the phone to the screen's 360 pixels.
+    const width = await fits(page);
+    const scale = await page.evaluate(() => visualViewport.scale);
+    if (width !== 533 || Math.abs(width * scale - 360) > 1) {
+      t.fail(`on a 360-pixel phone the form is ${width} pixels wide at ${scale}, or leaves it`);
     }
     t.same("the buttons' touch action",
       await page.evaluate(() => getComputedStyle(document.getElementById('Button1')).touchAction),
@@ -177,8 +180,10 @@ async function checkPhone(browser, t) {
     const [, , state] = t.oracle(7, [2, 2]);
     t.same('two quick taps on "10回"', await page.evaluate(() =>
       document.getElementById('Label1').textContent), state.status);
-    t.same('the zoom after two quick taps', await page.evaluate(() => visualViewport.scale), 1);
-    t.ok(`a 360 x 640 phone: the whole form ${width} pixels wide, taps counted at once, no zoom`);
+    t.same('the zoom after two quick taps', await page.evaluate(() => visualViewport.scale),
+      scale);
+    t.ok(`a 360 x 640 phone: the whole form shown at ${scale.toFixed(3)}, taps counted at once, ` +
+      'no zoom');
   } finally {
     await context.close();
   }
@@ -194,7 +199,7 @@ async function checkZoom(browser, t) {
     try {
       await page.goto(t.testSite.url);
       await t.waitFor('the core loads', () => page.evaluate(() => 'dicetallyRestart' in globalThis));
-      const form = await fits(page, width);
+      const form = await fits(page);
       if (!form || form > 533) {
         t.fail(`at 200 % in ${width * 2} x ${height * 2} the form does not fit: ${form}`);
       }
