@@ -179,6 +179,16 @@ async function checkPresses(page, url, words) {
     await checkState(page, states[index + 1], words, `after ${press.how}`);
     ok(`${press.how}: "${states[index + 1].status}", bars and names as the oracle's`);
   }
+  // A hundred rolls from start-up seed 73 give face 3 29 of 100, which is 29 % in the window's
+  // arithmetic and 28 % in double precision.
+  const [, hundred] = oracle(73, [3]);
+  same("the oracle's 29 of 100", [hundred.bars[2].count, hundred.bars[2].text], [29, '29%']);
+  await start(page, url, 73);
+  await page.click('#Button3');
+  await waitFor('the status line after "100回" from seed 73', async () => (await page.evaluate(() =>
+    document.getElementById('Label1').textContent)) === hundred.status, 5);
+  await checkState(page, hundred, words, 'after "100回" from seed 73');
+  ok('29 of 100 rolls: 29 %, as in the window\'s arithmetic, not double precision\'s 28 %');
   // Tab goes from the first button through the others in their order, and to nothing else.
   await page.evaluate(() => document.getElementById('Button1').focus());
   const order = ['Button1'];
