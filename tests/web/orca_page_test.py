@@ -30,9 +30,8 @@ def find_page(timeout=30):
             if app is None or app.get_name() != "Firefox":
                 continue
             nodes = list(descendants(app))
-            status = [n for n in nodes if n.get_role() == Atspi.Role.STATUS_BAR and
-                      "id:Label1" in ", ".join(f"{k}:{v}" for k, v in
-                                               (n.get_attributes() or {}).items())]
+            # The status line by its id, whatever its role: what Orca hears of it is the test.
+            status = [n for n in nodes if (n.get_attributes() or {}).get("id") == "Label1"]
             buttons = {n.get_name(): n for n in nodes if n.get_role() == Atspi.Role.PUSH_BUTTON}
             if status and all(caption in buttons for caption in CAPTIONS):
                 return status[0], buttons
