@@ -229,8 +229,9 @@ async function checkSite(browser, site, t) {
     document.addEventListener('securitypolicyviolation', (event) =>
       globalThis.violations.push(`${event.violatedDirective} ${event.blockedURI}`));
   });
+  // The page, not the browser's own page of a load that failed, with its core loaded.
   const ready = () => page.evaluate(() =>
-    document.getElementById('Label3').hasAttribute('aria-label'));
+    document.getElementById('Label3')?.hasAttribute('aria-label') ?? false);
   try {
     await page.goto(site.url);
     await t.waitFor('the site loads', ready);
@@ -276,7 +277,7 @@ async function checkSite(browser, site, t) {
     // The network gone: the page again, from the service worker alone.
     await site.close();
     await page.reload();
-    await t.waitFor('the page offline', ready);
+    await t.waitFor('the page reloaded offline, from the service worker', ready, 5);
     await page.click('#Button3');
     t.same('offline, "100回"', await page.evaluate(() =>
       /Total:100:/.test(document.getElementById('Label1').textContent)), true);
