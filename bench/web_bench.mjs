@@ -21,8 +21,8 @@ if (!site) {
   process.exit(2);
 }
 const rows = [];
-const row = (measure, value, target, met) =>
-  rows.push(`| ${measure} | ${value} | ${target} | ${met ? 'met' : 'NOT MET'} |`);
+const row = (measure, value, target = '', met = true) =>
+  rows.push(`| ${measure} | ${value} | ${target} | ${target && (met ? 'met' : 'NOT MET')} |`);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const session = await openChromium();
@@ -64,7 +64,7 @@ const version = await session.browser.version();
   }
   const weight = lhr.audits['total-byte-weight'].numericValue;
   row("Lighthouse's count of the page's bytes, without the offline copy",
-    `${(weight / 1024).toFixed(1)} KB`, '', true);
+    `${(weight / 1024).toFixed(1)} KB`);
   await server.close();
 }
 
@@ -134,9 +134,9 @@ async function presses(url, selector, count) {
   const late = (frames) => `${frames.length} of ${count} at 16 ms or more` +
     (frames.length ? `: median ${median(frames)} ms, highest ${highest(frames)} ms` : '');
   row('"1000回" press from its input to the frame presented, CPU / 4 (Event Timing, in 8 ms ' +
-    'steps)', late(page.frames), '', true);
+    'steps)', late(page.frames));
   row('the same for a button that only counts its clicks: how soon this browser presents any ' +
-    'change', late(plain.frames), '', true);
+    'change', late(plain.frames));
   await server.close();
 }
 await session.close();

@@ -42,10 +42,6 @@ class PuppeteerPage {
     return this.page.goto(url);
   }
 
-  reload() {
-    return this.page.reload();
-  }
-
   // `fn`, a function of `args`, run in the page; its result.
   evaluate(fn, ...args) {
     return this.page.evaluate(fn, ...args);
@@ -125,10 +121,6 @@ class WebDriverPage {
 
   goto(url) {
     return this.driver.get(url);
-  }
-
-  reload() {
-    return this.driver.navigate().refresh();
   }
 
   evaluate(fn, ...args) {

@@ -175,7 +175,7 @@ async function checkPresses(page, url, words) {
     }
     // The engine's own moment to run the press, then the whole picture at once.
     await waitFor(`the status line after ${press.how}`, async () => (await page.evaluate(() =>
-      document.getElementById('Label1').textContent)) === states[index + 1].status, 5);
+      document.getElementById('Label1').textContent)) === states[index + 1].status);
     await checkState(page, states[index + 1], words, `after ${press.how}`);
     ok(`${press.how}: "${states[index + 1].status}", bars and names as the oracle's`);
   }
@@ -186,7 +186,7 @@ async function checkPresses(page, url, words) {
   await start(page, url, 73);
   await page.click('#Button3');
   await waitFor('the status line after "100回" from seed 73', async () => (await page.evaluate(() =>
-    document.getElementById('Label1').textContent)) === hundred.status, 5);
+    document.getElementById('Label1').textContent)) === hundred.status);
   await checkState(page, hundred, words, 'after "100回" from seed 73');
   ok('29 of 100 rolls: 29 %, as in the window\'s arithmetic, not double precision\'s 28 %');
   // Tab goes from the first button through the others in their order, and to nothing else.
