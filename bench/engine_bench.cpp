@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "display/display.h"
+#include "display/share.h"
 #include "engine/generator.h"
 #include "engine/tally.h"
 #include "test_support/loaded_engine.h"
-#include "window/display.h"
-#include "window/share.h"
 
 namespace dice::bench {
 namespace {

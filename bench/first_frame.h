@@ -10,7 +10,8 @@ void ShowFirstFrame(QWidget& window);
 
 // What the window would cost without anything of ours: a plain top-level widget with the same
 // title, icon and font and the same 13 child widgets (8 labels, 5 buttons) at the same places,
-// with the same captions and the buttons' Return-and-Enter flag.
+// with the same captions and the buttons' Return-and-Enter flag. It rebuilds the layout on
+// purpose, with plain widgets and none of the window's code, so the comparison measures ours.
 std::unique_ptr<QWidget> MakeBareWindow();
 
 // The first way in which `bare` would make Qt do other work than `window` does: in the font

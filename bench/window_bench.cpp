@@ -12,10 +12,11 @@
 #include <string_view>
 
 #include "bench/first_frame.h"
+#include "display/display.h"
 #include "engine/generator.h"
 #include "engine/tally.h"
 #include "test_support/test_program.h"
-#include "window/display.h"
+#include "window/latin1.h"
 #include "window/main_window.h"
 #include "window/window_texts.h"
 
@@ -54,24 +55,21 @@ class LabelsPerRoll final : public DisplayOperations {
   }
 
  private:
-  static QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-  }
   void WriteLabels() {
     const Picture& picture = display_.Shown();
-    status_->setText(Latin1(StatusLineOf(picture).view()));
+    status_->setText(dice::Latin1(StatusLineOf(picture).view()));
     status_->adjustSize();
     for (int face = 1; face <= kFaces; ++face) {
       QLabel* bar = bars_[static_cast<std::size_t>(face - 1)];
       const BarPicture& shown = picture.Bar(face);
       bar->resize(shown.width, bar->height());
       if (shown.percent) {
-        bar->setText(Latin1(PercentText(*shown.percent)));
+        bar->setText(dice::Latin1(PercentText(*shown.percent)));
       }
       const QString share = texts_.BarShare(picture, face);
       names_[static_cast<std::size_t>(face - 1)] = texts_.BarName(face, share);
       bar->setAccessibleName(names_[static_cast<std::size_t>(face - 1)]);
-      bar->setToolTip(share);
+      bar->setToolTip(names_[static_cast<std::size_t>(face - 1)]);
     }
     chart_->setToolTip(texts_.ChartDescription(picture, names_));
   }

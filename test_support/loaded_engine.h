@@ -40,7 +40,8 @@ bool LoadState(const MersenneTwister& generator, Engine& engine) {
 
 // The same, holding the state that seeding with `seed` gives, worked out here from the 69069
 // sequence: each word takes its upper half from one value's upper half and its lower half from
-// the next one's. Neither the seeding nor the twist and tempering of our generator enter it.
+// the next one's. Neither the seeding nor the twist and tempering of our generator enter it:
+// the seeding is written again on purpose, so an oracle shares no code with what it checks.
 template <typename Engine>
 bool LoadSeededState(std::uint32_t seed, Engine& engine) {
   std::array<std::uint32_t, kStateSize> state{};

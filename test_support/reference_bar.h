@@ -6,7 +6,7 @@
 // window's bars to. It follows x87 extended precision, the arithmetic the bars are defined by
 // (count / total rounded to 64 significant bits, to nearest with ties to even; that times 500 or
 // 100 rounded the same way; then truncated), but shares no code with the program's and does not
-// depend on what `long double` is here.
+// depend on what `long double` is here: the arithmetic is written a second time on purpose.
 namespace dice::reference {
 
 struct ReferenceBar {

@@ -21,7 +21,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 ROLL_CAPTIONS = ["１回", "10回", "100回", "1000回"]
 STATUS = re.compile(r"^Dice:(\d+) Total:(\d+): Times:(\d+)$")
-DESCRIPTION = re.compile(r"^(\d+)%, (\d+) of (\d+) rolls$")
+DESCRIPTION = re.compile(r"^(\d+)%, (\d+) of (\d+) rolls?$")
 
 
 def fail(message):
@@ -71,7 +71,7 @@ def find_window(timeout):
 class Window:
     def __init__(self, frame, bar_name="Face {}: "):
         """The window's controls, found in `frame`; a bar by its name, which is `bar_name` with
-        its face, then its description."""
+        its face, then its share."""
         self.frame = frame
         self.bar_name = bar_name
         nodes = list(descendants(frame))
@@ -110,16 +110,16 @@ class Window:
         return self.status.get_name()
 
     def bar(self, face):
-        """The share bar `face` tells in words, and its width. Its name is its face and the
-        same words, which is what a screen reader reads."""
+        """The share bar `face` tells in words after its face, and its width. Its name is what
+        a screen reader reads; its description, its tooltip, is the same."""
         node = self.bars[face]
         # Screen coordinates: Qt 6.4 reports the size wrong in window coordinates, adding the
         # window's position to it.
         width = node.get_extents(Atspi.CoordType.SCREEN).width
-        description = node.get_description()
-        if node.get_name() != self.bar_name.format(face) + description:
-            fail(f'bar {face} is named "{node.get_name()}" and described as "{description}"')
-        return description, width
+        name = node.get_name()
+        if node.get_description() != name:
+            fail(f'bar {face} is named "{name}" and described as "{node.get_description()}"')
+        return name[len(self.bar_name.format(face)):], width
 
 
 def check_counts(window, total):

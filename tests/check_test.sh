@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs script/check, with the project's own clang-format and clang-tidy settings, on a small tree
-# of its own: clean, it passes; with one finding of each of its three checkers, it fails at that
+# of its own: clean, it passes; with one finding of each of its four checkers, it fails at that
 # checker. A check that passes whatever it reads guards nothing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,7 +22,7 @@ tree=$work/tree
 mkdir -p "$tree/script" "$tree/build"
 cp "$source_dir/script/check" "$tree/script/"
 cp "$source_dir/.clang-format" "$source_dir/.clang-tidy" "$tree/"
-mkdir -p "$tree"/{engine,window,tests,test_support,bench,tools}
+mkdir -p "$tree"/{engine,display,window,tests,test_support,bench,tools}
 cat >"$tree/engine/sample.h" <<'CODE'
 #pragma once
 
@@ -62,6 +62,23 @@ int Twice(int start) {
 
 }  // namespace sample
 CODE
+cat >"$tree/script/count" <<'CODE'
+#!/usr/bin/env bash
+# Prints how many files the folder it is given holds.
+set -euo pipefail
+here=$(dirname "$0")
+# shellcheck source=tests/count.sh
+source "$here/../tests/count.sh"
+count_files "$1"
+CODE
+chmod +x "$tree/script/count"
+cat >"$tree/tests/count.sh" <<'CODE'
+# shellcheck shell=bash
+# Sourced by script/count.
+count_files() {
+  find "$1" -type f | wc -l
+}
+CODE
 cat >"$tree/build/compile_commands.json" <<JSON
 [{"directory": "$tree", "file": "$tree/engine/sample.cpp",
   "command": "c++ -std=c++20 -I$tree -c $tree/engine/sample.cpp"}]
@@ -77,21 +94,47 @@ check || fail "the clean tree does not pass"
 grep -qx 'static checks: clean' "$work/output" || fail "the clean tree passes without saying so"
 echo "ok: a clean tree passes"
 
-# Each finding, in a copy of the clean file, fails the check at the step that reads it: the
-# next step's heading never shows.
+# Each finding, in a copy of the clean file, fails the check at the step that reads it, which
+# names it: the next step's heading never shows.
 findings=(
-  "an unformatted header|engine/sample.h|s/int Next() { return ++count_; }/int Next(){return ++count_;}/|== clang-tidy"
-  "a clang-tidy finding|engine/sample.cpp|s/^int Twice(int start) {/typedef int Count;\nint Twice(Count start) {/|== cppcheck"
-  "a cppcheck finding|engine/sample.h|s/ : size_(size), taken_(size) {}/ : size_(size) {}/|static checks: clean"
+  "an unformatted header|engine/sample.h|s/int Next() { return ++count_; }/int Next(){return ++count_;}/|clang-format-violations|== clang-tidy"
+  "a clang-tidy finding|engine/sample.cpp|s/^int Twice(int start) {/typedef int Count;\nint Twice(Count start) {/|modernize-use-using|== cppcheck"
+  "a cppcheck finding|engine/sample.h|s/ : size_(size), taken_(size) {}/ : size_(size) {}/|uninitMemberVar|== shellcheck"
+  "a shellcheck finding in a script|script/count|s/^count_files \"\$1\"$/unused=1\ncount_files \"\$1\"/|SC2034|static checks: clean"
+  "a shellcheck finding in a sourced file|tests/count.sh|s/^  find /  echo \"\$unset_total\"\n  find /|SC2154|static checks: clean"
 )
 for finding in "${findings[@]}"; do
-  IFS='|' read -r what file edit after <<<"$finding"
+  IFS='|' read -r what file edit said after <<<"$finding"
   cp "$tree/$file" "$work/clean"
   sed -i "$edit" "$tree/$file"
   ! cmp -s "$tree/$file" "$work/clean" || fail "$what: the edit changed nothing"
   ! check || fail "$what passes"
+  grep -qF "$said" "$work/output" || fail "$what fails, but its checker does not name it ($said)"
   ! grep -qx "$after" "$work/output" || fail "$what fails only after its step"
   cp "$work/clean" "$tree/$file"
   echo "ok: $what fails"
 done
+# cppcheck reads every folder of our sources: a finding in a file of any of them fails it.
+for folder in engine display window tests test_support bench tools; do
+  cat >"$tree/$folder/planted.cpp" <<'CODE'
+namespace planted {
+
+class Steps {
+ public:
+  explicit Steps(int size) : size_(size) {}
+  int Left() const { return size_ - taken_; }
+
+ private:
+  int size_;
+  int taken_;
+};
+
+}  // namespace planted
+CODE
+  ! check || fail "a cppcheck finding in $folder/ passes"
+  grep -q "^$folder/planted.cpp:.*uninitMemberVar" "$work/output" ||
+    fail "a cppcheck finding in $folder/ fails, but not for its finding"
+  rm "$tree/$folder/planted.cpp"
+done
+echo "ok: a cppcheck finding in any folder of sources fails"
 echo "static checks: ok"

@@ -1,4 +1,4 @@
-#include "window/fixed_text.h"
+#include "display/fixed_text.h"
 
 #include <gtest/gtest.h>
 

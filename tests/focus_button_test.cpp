@@ -1,6 +1,7 @@
 // The focused button is seen by anyone: a ring at least 2 pixels thick around it, at 3:1 or more
 // against the same pixels of the unfocused button and against the form around it, on the light
-// palette, on qt6ct's darker scheme and on a high-contrast palette. Without the focus a button is
+// palette, on qt6ct's darker scheme, on a high-contrast palette and where the buttons are lighter
+// than the window. Without the focus a button is
 // drawn exactly as a plain QPushButton. Measured on the rendered window.
 #include "window/focus_button.h"
 
@@ -54,6 +55,19 @@ QPalette HighContrast() {
   return palette;
 }
 
+// Light buttons on a darker grey window, as some themes have them: the buttons' text is dark
+// and the window's white, so a ring drawn in the window's text colour would vanish on a button.
+// (Fusion draws a button's outline in a shade of the window: on a much darker window, no single
+// colour of ring would stand out from both the outline and the face.)
+QPalette LightButtonsOnADarkerWindow() {
+  QPalette palette(QColor(224, 224, 224), QColor(138, 138, 138));  // the button face, the window
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+    palette.setColor(role, Qt::white);
+  }
+  return palette;
+}
+
 // The colour at the centre of logical pixel (x, y).
 QColor PixelAt(const QImage& image, QPoint at) {
   const qreal ratio = image.devicePixelRatio();
@@ -80,6 +94,7 @@ class FocusButtonTest : public QObject {
     QVERIFY2(QFile::exists(darker), "qt6ct's schemes are missing: script/bootstrap installs them");
     QTest::newRow("qt6ct darker") << Qt6ctScheme(darker);
     QTest::newRow("high contrast") << HighContrast();
+    QTest::newRow("light buttons on a darker window") << LightButtonsOnADarkerWindow();
   }
 
   void focusRingIsSeen() {

@@ -1,5 +1,5 @@
 // Long runs of the engine and the display: the invariants over 10^8 rolls, and counters that go
-// past 2^31 - 1 without a fault.
+// past 2^32 without a fault, where a 32-bit counter, signed or not, has wrapped.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
+#include "display/display.h"
 #include "engine/generator.h"
 #include "engine/tally.h"
 #include "test_support/sum_of_counts.h"
-#include "window/display.h"
 
 namespace dice {
 namespace {
@@ -43,19 +43,28 @@ TEST(LongRun, HundredMillionRollsKeepTheInvariants) {
   EXPECT_EQ(SumOfCounts(tally), kRolls);
 }
 
-// Counts only, so that 2^31 rolls take seconds; then the display shows the tally once.
+// Counts only, so that 2^32 rolls take seconds; then the display shows the tally once.
 class CountingOnly final : public DisplayOperations {
  public:
   void ShowRoll(const Tally& /*tally*/, int /*face*/) override {}
   void ShowReset(const Tally& /*tally*/) override {}
 };
 
-TEST(LongRun, CountersGoPastTwoToTheThirtyOne) {
+// Where rolls are slow, under an emulator (some twenty times) or the sanitizers (five), only past
+// 2^31, where a signed 32-bit counter has wrapped: what is left, an unsigned one, is the same on
+// every CPU, and the machine's own optimised build checks it.
+#ifdef DICETALLY_SLOW_ROLLS
+constexpr std::int64_t kPastTheCounters = std::int64_t{std::numeric_limits<std::int32_t>::max()};
+#else
+constexpr std::int64_t kPastTheCounters = std::int64_t{std::numeric_limits<std::uint32_t>::max()};
+#endif
+
+TEST(LongRun, CountersGoPastThirtyTwoBits) {
   MersenneTwister generator;
   CountingOnly counting;
   Tally tally(generator, counting, [] { return 4U; });
   tally.StartTally();
-  constexpr std::int64_t kRolls = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 6;
+  constexpr std::int64_t kRolls = kPastTheCounters + 6;
   for (std::int64_t roll = 0; roll < kRolls; ++roll) {
     tally.RollDie();
   }
@@ -64,8 +73,9 @@ TEST(LongRun, CountersGoPastTwoToTheThirtyOne) {
 
   TallyDisplay display;
   display.ShowRoll(tally, 1);
-  EXPECT_EQ(StatusLineOf(display.Shown()).view(),
-            "Dice:1 Total:2147483653: Times:" + std::to_string(tally.FaceCount(1)));
+  EXPECT_EQ(
+      StatusLineOf(display.Shown()).view(),
+      "Dice:1 Total:" + std::to_string(kRolls) + ": Times:" + std::to_string(tally.FaceCount(1)));
   EXPECT_TRUE(BarsAreSound(display.Shown()));
   // Each face near a sixth: 83 pixels, give or take one.
   for (const BarPicture& bar : display.Shown().bars) {

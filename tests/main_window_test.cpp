@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QHash>
 #include <QLabel>
@@ -210,6 +211,24 @@ class MainWindowTest : public QObject {
       QCOMPARE(outer.size(), QSize(549, 377));
       QVERIFY2(area.bottom() - outer.bottom() <= 1, "moved up farther than it had to");
     }
+  }
+
+  // Shrunk, the window keeps the size it opened at, where every control is in view; larger, it
+  // takes the size it is given.
+  void windowIsNeverSmallerThanItsLayout() {
+    Program p;
+    p.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.form));
+    const QSize layout = p.form.size();
+    p.form.resize(300, 200);
+    QCoreApplication::processEvents();  // where the platform reports the size it took
+    QCOMPARE(p.form.size(), layout);
+    for (int button = 1; button <= 5; ++button) {
+      QVERIFY(p.form.rect().contains(p.Button(button)->geometry()));
+    }
+    QVERIFY(p.form.rect().contains(p.Label(2)->geometry()));
+    p.form.resize(640, 420);
+    QTRY_COMPARE(p.form.size(), QSize(640, 420));
   }
 
   void firstDisplayShowsTheResetState() {
@@ -523,9 +542,11 @@ class MainWindowTest : public QObject {
       QVERIFY(bar);
       const QString share =
           QStringLiteral("%1%, %2 of 10 rolls").arg(e.Percent(face)).arg(e.Count(face));
-      // A screen reader reads the name in review and where-am-I: it carries the share.
-      QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Face %1: %2").arg(face).arg(share));
-      QCOMPARE(bar->text(QAccessible::Description), share);
+      // A screen reader reads the name in review and where-am-I: it carries the share. The
+      // tooltip, which Qt makes the description, says the same.
+      const QString name = QStringLiteral("Face %1: %2").arg(face).arg(share);
+      QCOMPARE(bar->text(QAccessible::Name), name);
+      QCOMPARE(bar->text(QAccessible::Description), name);
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(p.Label(1))->text(QAccessible::Name),
              e.StatusLine());
@@ -550,8 +571,31 @@ class MainWindowTest : public QObject {
     for (int face = 1; face <= kFaces; ++face) {
       QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(p.Bar(face));
       QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Face %1: no rolls").arg(face));
-      QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("no rolls"));
+      QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("Face %1: no rolls").arg(face));
     }
+  }
+
+  // A roll of the face rolled just before leaves the status line's face as it was, but changes
+  // every count the words tell: all of them are written anew.
+  void sameFaceTwiceTellsTheNewCounts() {
+    constexpr std::uint32_t kSeedRollingOneFaceTwice = 3U;
+    TestProgram p(kSeedRollingOneFaceTwice);
+    WindowModel e(kSeedRollingOneFaceTwice);
+    p.Click(1);
+    e.Click(1);
+    const QString firstFace = e.StatusLine().section(QLatin1Char(' '), 0, 0);
+    p.Click(1);
+    e.Click(1);
+    QCOMPARE(e.StatusLine().section(QLatin1Char(' '), 0, 0), firstFace);
+    for (int face = 1; face <= kFaces; ++face) {
+      const QString name = QStringLiteral("Face %1: %2%, %3 of 2 rolls")
+                               .arg(face)
+                               .arg(e.Percent(face))
+                               .arg(e.Count(face));
+      QCOMPARE(QAccessible::queryAccessibleInterface(p.Bar(face))->text(QAccessible::Name), name);
+      QCOMPARE(p.Bar(face)->toolTip(), name);
+    }
+    QVERIFY(p.Label(2)->toolTip().endsWith(QStringLiteral("\nTotal: 2 rolls")));
   }
 
   // Hovering shows a sighted user the counts: each bar's, and the whole chart's. A click changes
@@ -561,25 +605,27 @@ class MainWindowTest : public QObject {
     p.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p.form));
     WindowModel e(kStartSeed);
-    for (const int button : {4, 1, 3}) {
+    for (const int button : {1, 4, 1, 3}) {
       p.Click(button);
       e.Click(button);
       QStringList chart;
       for (int face = 1; face <= kFaces; ++face) {
-        const QString bar = QStringLiteral("%1%, %2 of %3 rolls")
+        const QString bar = QStringLiteral("Face %1: %2%, %3 of %4 %5")
+                                .arg(face)
                                 .arg(e.Percent(face))
                                 .arg(e.Count(face))
-                                .arg(e.Total());
+                                .arg(e.Total())
+                                .arg(e.Total() == 1 ? "roll" : "rolls");
         QCOMPARE(ToolTipShownAt(p.Bar(face), {2, 5}), bar);
-        chart << QStringLiteral("Face %1: %2").arg(face).arg(bar);
+        chart << bar;
       }
-      chart << QStringLiteral("Total: %1 rolls").arg(e.Total());
+      chart << QStringLiteral("Total: %1 %2").arg(e.Total()).arg(e.Total() == 1 ? "roll" : "rolls");
       QCOMPARE(ToolTipShownAt(p.Label(2), {300, 190}), chart.join(QLatin1Char('\n')));
     }
     p.Click(5);
     QCOMPARE(ToolTipShownAt(p.Label(2), {300, 190}), QStringLiteral("No rolls"));
-    for (int face = 1; face <= kFaces; ++face) {
-      QCOMPARE(p.Bar(face)->toolTip(), QStringLiteral("no rolls"));  // an empty bar: no hover
+    for (int face = 1; face <= kFaces; ++face) {  // an empty bar: no hover
+      QCOMPARE(p.Bar(face)->toolTip(), QStringLiteral("Face %1: no rolls").arg(face));
     }
   }
 };

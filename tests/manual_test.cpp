@@ -1,25 +1,61 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLocale>
 #include <QString>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
-#include <optional>
+#include <map>
+#include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "window/display.h"
+#include "display/display.h"
+#include "engine/tally.h"
+#include "window/main_window.h"
 #include "window/translation.h"
 #include "window/window_texts.h"
 
-// The manual page's worked examples, against the window's own arithmetic and words: what the
-// page says a bar of so many rolls shows, how it writes the status line, and how it quotes a bar's
-// name in English and in Japanese, is what the window makes.
+// The manual's worked examples, in English and in Japanese, against the window's own
+// arithmetic, words and layout: what a page says a bar of so many rolls shows, how it writes the
+// status line, how it quotes a bar's name and a button's description, how large it says the
+// window is, and how often it says two starts roll the same sequence, is what the program does.
 namespace dice {
 namespace {
+
+// A bar's name as a page quotes it, in the language of the window it quotes: the page's words,
+// with {face}, {percent}, {count} and {total} for the numbers; one without {count} is a bar's
+// name after a reset.
+struct QuotedBarName {
+  const char* language;
+  const char* pattern;
+};
+
+// One language's page, and how it words what the tests check, with a {name} for each number.
+struct ManualPage {
+  const char* name;
+  const char* path;
+  const char* language;        // of the window's words the page quotes
+  const char* barWidth;        // {count} of {total} rolls make a bar of {width} pixels
+  const char* barText;         // {count} of {total} rolls read {percent}%
+  const char* windowSize;      // {width} by {height} pixels, the frame included
+  const char* seeds;           // the number of start-up seeds
+  const char* sharedSequence;  // in a class of {pupils}, two share a sequence {whole}.{tenths}%
+  const char* quoteOpen;       // the page's quotation marks
+  const char* quoteClose;
+  std::vector<QuotedBarName> barNames;
+};
+
+// A failed test names its page.
+void PrintTo(const ManualPage& page, std::ostream* out) { *out << page.name; }
+
+// One example of a pattern in a page: its numbers by name.
+using Example = std::map<std::string, std::int64_t>;
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string replaced;
@@ -30,66 +66,91 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return replaced.append(text);
 }
 
-// The manual page's source as a reader reads its sentences: its lines joined by spaces, its
-// quotation marks and unbreakable spaces written plain.
-std::string ManualText() {
-  std::ifstream file(DICETALLY_MANUAL);
-  EXPECT_TRUE(file.is_open()) << DICETALLY_MANUAL;
+// A page's source as a reader reads its sentences: its lines joined by spaces, or by nothing
+// where a line ends in \c, as Japanese lines do; its quotation marks, unbreakable spaces and
+// multiplication signs written plain.
+std::string PageText(const ManualPage& page) {
+  std::ifstream file(page.path);
+  EXPECT_TRUE(file.is_open()) << page.path;
   std::string text;
   std::string line;
   while (std::getline(file, line)) {
     text += line + ' ';
   }
-  return ReplaceAll(ReplaceAll(ReplaceAll(text, "\\(lq", "\""), "\\(rq", "\""), "\\~", " ");
+  constexpr std::pair<std::string_view, std::string_view> kPlain[] = {
+      {"\\c ", ""}, {"\\(lq", "\""}, {"\\(rq", "\""}, {"\\~", " "}, {"\\(mu", "×"}};
+  for (const auto& [escape, plain] : kPlain) {
+    text = ReplaceAll(text, escape, plain);
+  }
+  return text;
 }
 
-// Every place where the manual says `pattern`, in which "#" stands for a whole number: the
-// numbers of each, in order.
-std::vector<std::vector<std::int64_t>> Examples(std::string_view pattern) {
-  std::vector<std::string_view> pieces;  // the words around the numbers
-  for (std::size_t hash = pattern.find('#'); hash != std::string_view::npos;
-       hash = pattern.find('#')) {
-    pieces.push_back(pattern.substr(0, hash));
-    pattern.remove_prefix(hash + 1);
-  }
-  pieces.push_back(pattern);
+// `pattern`'s words around its {name}s, and the names in order.
+struct Pattern {
+  std::vector<std::string_view> words;
+  std::vector<std::string> names;
+};
 
-  const std::string text = ManualText();
-  std::vector<std::vector<std::int64_t>> found;
-  for (std::size_t at = text.find(pieces[0]); at != std::string::npos;
-       at = text.find(pieces[0], at + 1)) {
-    std::size_t cursor = at + pieces[0].size();
-    std::vector<std::int64_t> numbers;
-    for (std::size_t i = 1; i < pieces.size(); ++i) {
+Pattern Parse(std::string_view pattern) {
+  Pattern parsed;
+  for (std::size_t open = pattern.find('{'); open != std::string_view::npos;
+       open = pattern.find('{')) {
+    const std::size_t close = pattern.find('}', open);
+    parsed.words.push_back(pattern.substr(0, open));
+    parsed.names.emplace_back(pattern.substr(open + 1, close - open - 1));
+    pattern.remove_prefix(close + 1);
+  }
+  parsed.words.push_back(pattern);
+  return parsed;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Every place where `page` says `pattern`, each {name} standing for a whole number. A pattern
+// that begins with a number matches only where a number begins.
+std::vector<Example> Examples(const ManualPage& page, std::string_view pattern) {
+  const Pattern parsed = Parse(pattern);
+  const std::string text = PageText(page);
+  std::vector<Example> found;
+  for (std::size_t at = text.find(parsed.words[0]); at != std::string::npos;
+       at = text.find(parsed.words[0], at + 1)) {
+    if (parsed.words[0].empty() && at > 0 && IsDigit(text[at - 1])) {
+      continue;
+    }
+    std::size_t cursor = at + parsed.words[0].size();
+    Example numbers;
+    for (std::size_t i = 1; i < parsed.words.size(); ++i) {
       const std::size_t digits = text.find_first_not_of("0123456789", cursor);
-      if (digits == cursor || text.compare(digits, pieces[i].size(), pieces[i]) != 0) {
+      if (digits == cursor || digits == std::string::npos ||
+          text.compare(digits, parsed.words[i].size(), parsed.words[i]) != 0) {
         break;
       }
-      numbers.push_back(std::stoll(text.substr(cursor, digits - cursor)));
-      cursor = digits + pieces[i].size();
+      numbers[parsed.names[i - 1]] = std::stoll(text.substr(cursor, digits - cursor));
+      cursor = digits + parsed.words[i].size();
     }
-    if (numbers.size() == pieces.size() - 1) {
+    if (numbers.size() == parsed.names.size()) {
       found.push_back(numbers);
     }
   }
   return found;
 }
 
-std::size_t Occurrences(std::string_view word) {
-  const std::string text = ManualText();
+std::size_t Occurrences(const ManualPage& page, std::string_view words) {
+  const std::string text = PageText(page);
   std::size_t count = 0;
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+  for (std::size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) {
     ++count;
   }
   return count;
 }
 
-// `pattern` as the manual writes it with `numbers`, in order, for its "#"s.
-std::string Filled(std::string_view pattern, const std::vector<std::int64_t>& numbers) {
-  std::string text;
-  std::size_t next = 0;
-  for (const char c : pattern) {
-    text += c == '#' ? std::to_string(numbers.at(next++)) : std::string(1, c);
+// `pattern` as a page writes it with the numbers of `example`.
+std::string Filled(std::string_view pattern, const Example& example) {
+  const Pattern parsed = Parse(pattern);
+  std::string text(parsed.words[0]);
+  for (std::size_t i = 0; i < parsed.names.size(); ++i) {
+    text += std::to_string(example.at(parsed.names[i]));
+    text += parsed.words[i + 1];
   }
   return text;
 }
@@ -102,89 +163,162 @@ Picture PictureOf(int face, std::int64_t count, std::int64_t total) {
   return picture;
 }
 
-TEST(Manual, BarWidthsAreTheWindows) {
-  const auto examples = Examples("came up in # of # rolls has a bar of # pixels");
-  ASSERT_FALSE(examples.empty()) << "the manual gives no bar width";
-  for (const auto& example : examples) {
-    EXPECT_EQ(BarPictureOf(example[0], example[1]).width, example[2])
-        << example[0] << " of " << example[1];
-  }
-}
-
-TEST(Manual, BarTextsAreTheWindows) {
-  const auto examples = Examples("\"#%\" for # of # rolls");
-  ASSERT_FALSE(examples.empty()) << "the manual gives no bar text";
-  for (const auto& example : examples) {
-    const BarPicture bar = BarPictureOf(example[1], example[2]);
-    ASSERT_TRUE(bar.percent.has_value());
-    EXPECT_EQ(PercentText(*bar.percent), std::to_string(example[0]) + "%")
-        << example[1] << " of " << example[2];
-  }
-}
-
-TEST(Manual, BarDescriptionsAreTheWindows) {
-  const auto examples = Examples("\"#%, # of # rolls\"");
-  ASSERT_FALSE(examples.empty()) << "the manual gives no bar description";
-  for (const auto& example : examples) {
-    EXPECT_EQ(WindowTexts().BarShare(PictureOf(1, example[1], example[2]), 1).toStdString(),
-              std::to_string(example[0]) + "%, " + std::to_string(example[1]) + " of " +
-                  std::to_string(example[2]) + " rolls");
-  }
-}
-
-// A bar's name, as a screen reader hears it, in each language the manual quotes it in: the
-// manual's words in that language, and which of its numbers are the face, the face's count and
-// the total (none: after a reset).
-struct QuotedBarName {
-  const char* language;
-  const char* pattern;
-  std::size_t face;
-  std::optional<std::size_t> count;
-  std::optional<std::size_t> total;
+// The application the window's words and the window need, on a platform with no screen of its
+// own, where a window takes the layout's outer size: no window manager frames it.
+struct OffscreenApplication {
+  int argc = 3;
+  char program[12] = "manual_test";
+  char platform[10] = "-platform";
+  char offscreen[10] = "offscreen";
+  char* argv[4] = {program, platform, offscreen, nullptr};
+  QApplication application{argc, argv};
 };
 
-TEST(Manual, BarNamesAreTheWindows) {
-  int argc = 1;
-  char program[] = "manual_test";
-  char* argv[] = {program, nullptr};
-  QCoreApplication application(argc, argv);  // where the translations are installed
-  const QuotedBarName quoted[] = {
-      {"en_US", "\"Face #: #%, # of # rolls\"", 0, 2, 3},
-      {"en_US", "\"Face #: no rolls\"", 0, std::nullopt, std::nullopt},
-      {"ja_JP", "\"#の目：#%、#回中#回\"", 0, 3, 2},
-  };
-  for (const QuotedBarName& bar : quoted) {
-    const auto examples = Examples(bar.pattern);
-    ASSERT_FALSE(examples.empty()) << "the manual quotes no bar name as " << bar.pattern;
-    const Translation translation{QLocale(QString::fromLatin1(bar.language))};
+class Manual : public ::testing::TestWithParam<ManualPage> {};
+
+TEST_P(Manual, BarWidthsAreTheWindows) {
+  const auto examples = Examples(GetParam(), GetParam().barWidth);
+  ASSERT_FALSE(examples.empty()) << "the page gives no bar width";
+  for (const Example& example : examples) {
+    EXPECT_EQ(BarPictureOf(example.at("count"), example.at("total")).width, example.at("width"))
+        << Filled(GetParam().barWidth, example);
+  }
+}
+
+TEST_P(Manual, BarTextsAreTheWindows) {
+  const auto examples = Examples(GetParam(), GetParam().barText);
+  ASSERT_FALSE(examples.empty()) << "the page gives no bar text";
+  for (const Example& example : examples) {
+    const BarPicture bar = BarPictureOf(example.at("count"), example.at("total"));
+    ASSERT_TRUE(bar.percent.has_value());
+    EXPECT_EQ(PercentText(*bar.percent), std::to_string(example.at("percent")) + "%")
+        << Filled(GetParam().barText, example);
+  }
+}
+
+// A bar's name is also its tooltip: every one the page quotes, in each language it quotes one
+// in, is the window's for its numbers.
+TEST_P(Manual, BarNamesAreTheWindows) {
+  const OffscreenApplication offscreen;  // where the translations are installed
+  for (const QuotedBarName& quoted : GetParam().barNames) {
+    const auto examples = Examples(GetParam(), quoted.pattern);
+    ASSERT_FALSE(examples.empty()) << "the page quotes no bar name as " << quoted.pattern;
+    const Translation translation{QLocale(QString::fromLatin1(quoted.language))};
     const WindowTexts texts;
-    for (const auto& example : examples) {
-      const int face = static_cast<int>(example[bar.face]);
-      if (bar.count) {
-        ASSERT_LE(example[*bar.count], example[*bar.total])
-            << Filled(bar.pattern, example) << ": more rolls of one face than in all";
+    for (const Example& example : examples) {
+      const int face = static_cast<int>(example.at("face"));
+      Picture picture;
+      if (example.contains("count")) {
+        ASSERT_LE(example.at("count"), example.at("total"))
+            << Filled(quoted.pattern, example) << ": more rolls of one face than in all";
+        picture = PictureOf(face, example.at("count"), example.at("total"));
       }
-      const Picture picture =
-          bar.count ? PictureOf(face, example[*bar.count], example[*bar.total]) : Picture{};
       const QString name = texts.BarName(face, texts.BarShare(picture, face));
-      EXPECT_EQ('"' + name.toStdString() + '"', Filled(bar.pattern, example)) << bar.language;
+      EXPECT_EQ(GetParam().quoteOpen + name.toStdString() + GetParam().quoteClose,
+                Filled(quoted.pattern, example))
+          << quoted.language;
     }
   }
 }
 
+TEST_P(Manual, ButtonDescriptionIsTheWindows) {
+  const OffscreenApplication offscreen;
+  const Translation translation{QLocale(QString::fromLatin1(GetParam().language))};
+  const std::string quoted = GetParam().quoteOpen +
+                             WindowTexts().ButtonDescription(1).toStdString() +
+                             GetParam().quoteClose;
+  EXPECT_GE(Occurrences(GetParam(), quoted), 1U)
+      << "the page does not quote what １回 does as the window says it: " << quoted;
+}
+
 // Every status line of the page, after a roll and after a reset, is the window's for its
 // numbers.
-TEST(Manual, StatusLinesAreTheWindows) {
-  const auto examples = Examples("Dice:# Total:#: Times:#");
-  EXPECT_EQ(examples.size(), Occurrences("Dice:"))
-      << "a status line of the manual is not the window's";
-  ASSERT_GE(examples.size(), 2U) << "the manual gives no status line after a roll and a reset";
-  for (const auto& example : examples) {
-    EXPECT_EQ(StatusLine(static_cast<int>(example[0]), example[1], example[2]),
-              "Dice:" + std::to_string(example[0]) + " Total:" + std::to_string(example[1]) +
-                  ": Times:" + std::to_string(example[2]));
+TEST_P(Manual, StatusLinesAreTheWindows) {
+  const char* const pattern = "Dice:{face} Total:{total}: Times:{count}";
+  const auto examples = Examples(GetParam(), pattern);
+  EXPECT_EQ(examples.size(), Occurrences(GetParam(), "Dice:"))
+      << "a status line of the page is not the window's";
+  ASSERT_GE(examples.size(), 2U) << "the page gives no status line after a roll and a reset";
+  for (const Example& example : examples) {
+    EXPECT_EQ(
+        StatusLine(static_cast<int>(example.at("face")), example.at("total"), example.at("count")),
+        Filled(pattern, example));
   }
 }
+
+TEST_P(Manual, WindowSizeIsTheLayouts) {
+  const auto examples = Examples(GetParam(), GetParam().windowSize);
+  ASSERT_EQ(examples.size(), 1U) << "the page states the window's size not once";
+  const OffscreenApplication offscreen;
+  const TForm1 form;
+  EXPECT_EQ(form.width(), examples[0].at("width")) << "the window's width";
+  EXPECT_EQ(form.height(), examples[0].at("height")) << "the window's height";
+}
+
+// The page's number of start-up seeds is the program's: every seed it draws lies below it, and
+// over enough times of day each one below it comes up.
+TEST_P(Manual, StartSeedsAreTheProgramsOwn) {
+  const auto examples = Examples(GetParam(), GetParam().seeds);
+  ASSERT_EQ(examples.size(), 1U) << "the page states the number of seeds not once";
+  const std::int64_t seeds = examples[0].at("seeds");
+  std::set<std::uint32_t> drawn;
+  for (std::uint64_t time = 0; time < 20'000; ++time) {
+    const std::uint32_t seed = DrawStartSeed(time);
+    ASSERT_LT(seed, seeds) << "at time " << time;
+    drawn.insert(seed);
+  }
+  EXPECT_EQ(static_cast<std::int64_t>(drawn.size()), seeds);
+}
+
+// The chance that two of a class share a sequence, from the page's own numbers: one minus the
+// chance that every pupil's seed differs from those before, to the tenth of a percent.
+TEST_P(Manual, SharedSequenceChanceIsTheBirthdayFigure) {
+  const auto seeds = Examples(GetParam(), GetParam().seeds);
+  const auto examples = Examples(GetParam(), GetParam().sharedSequence);
+  ASSERT_EQ(seeds.size(), 1U);
+  ASSERT_EQ(examples.size(), 1U) << "the page states the chance of a shared sequence not once";
+  const double n = static_cast<double>(seeds[0].at("seeds"));
+  double allDiffer = 1.0;
+  for (std::int64_t pupil = 1; pupil < examples[0].at("pupils"); ++pupil) {
+    allDiffer *= 1.0 - static_cast<double>(pupil) / n;
+  }
+  EXPECT_EQ(std::lround((1.0 - allDiffer) * 1000.0),
+            examples[0].at("whole") * 10 + examples[0].at("tenths"))
+      << Filled(GetParam().sharedSequence, examples[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, Manual,
+    ::testing::Values(
+        ManualPage{"English",
+                   DICETALLY_MANUAL_EN,
+                   "en_US",
+                   "came up in {count} of {total} rolls has a bar of {width} pixels",
+                   "\"{percent}%\" for {count} of {total} rolls",
+                   "The window, {width} by {height} pixels with its frame",
+                   "seeded at start-up with one of {seeds} seeds",
+                   "in a class of {pupils} pupils who each start the program once, the chance "
+                   "that two of them see the same rolls is {whole}.{tenths}%",
+                   "\"",
+                   "\"",
+                   {{"en_US", "\"Face {face}: {percent}%, {count} of {total} rolls\""},
+                    {"en_US", "\"Face {face}: no rolls\""},
+                    {"ja_JP", "\"{face}の目：{percent}%、{total}回中{count}回\""}}},
+        ManualPage{"Japanese",
+                   DICETALLY_MANUAL_JA,
+                   "ja_JP",
+                   "{total}回中{count}回出た目の棒は{width}ピクセル",
+                   "{total}回中{count}回なら「{percent}%」",
+                   "ウィンドウは枠を含めて{width}×{height}ピクセル",
+                   "起動時に{seeds}通りの種",
+                   "{pupils}人のクラスで全員が一度ずつ起動すると、同じ目の並びを見る二人がいる"
+                   "確率は{whole}.{tenths}%",
+                   "「",
+                   "」",
+                   {{"ja_JP", "「{face}の目：{percent}%、{total}回中{count}回」"},
+                    {"ja_JP", "「{face}の目：まだ振っていません」"},
+                    {"en_US", "「Face {face}: {percent}%, {count} of {total} rolls」"}}}),
+    [](const ::testing::TestParamInfo<ManualPage>& page) { return std::string(page.param.name); });
 
 }  // namespace
 }  // namespace dice

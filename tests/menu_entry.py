@@ -101,7 +101,15 @@ def check_metainfo(root):
     for tag in ("name", "summary"):
         if component.find(f"{tag}[@{XML_LANG}='ja']") is None:
             fail(f"the metainfo has no Japanese <{tag}>")
-    ok("the metainfo has a Japanese name and summary")
+    # A software centre shows the description in the desktop's language paragraph by paragraph:
+    # each English one has its Japanese one.
+    paragraphs = component.findall("description/p")
+    english = [p for p in paragraphs if XML_LANG not in p.attrib]
+    japanese = [p for p in paragraphs if p.get(XML_LANG) == "ja" and JAPANESE.search(p.text or "")]
+    if not english or len(japanese) != len(english):
+        fail(f"the metainfo's description has {len(english)} English paragraphs"
+             f" and {len(japanese)} Japanese ones")
+    ok("the metainfo has a Japanese name, summary and description")
     binaries = [element.text for element in component.findall("provides/binary")]
     if not binaries:
         fail("the metainfo provides no binary")

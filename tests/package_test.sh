@@ -40,6 +40,20 @@ grep -qx 'fonts-ipafont-gothic | fonts-noto-cjk | fonts-vlgothic' "$work/depends
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is $(field Recommends)"
 [ "$(field Section)" = education ] || fail "Section is $(field Section)"
 
+# Only the armhf package has a maintainer script: a preinst that refuses an ARMv6, which cannot
+# run Debian's armhf code, as its description says.
+dpkg-deb --control "$package" "$work/control"
+scripts=$(cd "$work/control" && find . -type f ! -name control ! -name md5sums | sort | tr '\n' ' ')
+if [ "$architecture" = armhf ]; then
+  [ "$scripts" = "./preinst " ] || fail "the armhf package's maintainer scripts are $scripts"
+  [ "$(stat -c %a "$work/control/preinst")" = 755 ] || fail "the preinst is not executable"
+  "$source_dir/tests/armhf_preinst_test.sh" "$work/control/preinst"
+  field Description | tr -s '\n ' '  ' | grep -q 'ARMv7 .*Raspberry Pi 2 or later.* not install on .*Zero W' ||
+    fail "the armhf package's description does not say which Pis it runs on"
+else
+  [ -z "$scripts" ] || fail "the $architecture package has maintainer scripts: $scripts"
+fi
+
 dpkg-deb --contents "$package" | awk '{ print $6 }' >"$work/contents"
 for path in ./usr/bin/dicetally ./usr/share/applications/dicetally.desktop \
   ./usr/share/metainfo/dicetally.metainfo.xml ./usr/share/doc/dicetally/copyright \
@@ -91,9 +105,28 @@ else
   echo "skipped: the menu entry's launch, which needs an $architecture machine"
 fi
 
+# The manual page in English and in Japanese: each is dicetally's, renders without a warning, and
+# is the one man shows in its language, as a Japanese desktop's LANG asks for it. (LOCPATH: the
+# Japanese locale compiled for the test, which the machine need not have.)
 manual=$share/man/man1/dicetally.1.gz
-[ -f "$manual" ] || fail "the package lacks /usr/share/man/man1/dicetally.1.gz"
-lexgrog "$manual" | grep -q ': "dicetally - ' || fail "the manual page is not dicetally's: $(lexgrog "$manual")"
+japanese_manual=$share/man/ja/man1/dicetally.1.gz
+mkdir "$work/locale"
+localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" 2>/dev/null ||
+  [ -d "$work/locale/ja_JP.UTF-8" ] || fail "could not compile the ja_JP.UTF-8 locale"
+for page in "$manual:C.UTF-8:NAME" "$japanese_manual:ja_JP.UTF-8:名前"; do
+  IFS=: read -r path language heading <<<"$page"
+  [ -f "$path" ] || fail "the package lacks ${path#"$work/unpacked"}"
+  lexgrog "$path" | grep -q ': "dicetally - ' || fail "the manual page is not dicetally's: $(lexgrog "$path")"
+  LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$path" 2>&1 >/dev/null | grep . &&
+    fail "${path#"$work/unpacked"} renders with warnings"
+  shown=$(LOCPATH=$work/locale LANG=$language LANGUAGE='' LC_ALL='' MANPATH=$share/man MANWIDTH=80 \
+    man dicetally 2>&1) || fail "man dicetally in $language: $shown"
+  sed -n 3p <<<"$shown" | grep -qx "$heading" ||
+    fail "man dicetally in $language does not show the manual in its language: $(head -n 5 <<<"$shown")"
+done
+[ "$(lexgrog "$manual")" != "$(lexgrog "$japanese_manual" | sed "s|/ja/|/|")" ] ||
+  fail "the Japanese manual page's summary is the English one"
+echo "ok: the manual pages in English and Japanese render, and man shows each in its language"
 
 # One version wherever a user reads it: the package's, the changelog's newest entry, the
 # metainfo's newest release, which software centres show, and the manual page's footer.
@@ -101,7 +134,9 @@ version=$(field Version)
 changelog=$(zcat "$share/doc/dicetally/changelog.gz" | sed -n '1s/^dicetally (\([^)]*\)).*/\1/p')
 release=$(xmllint --xpath 'string(/component/releases/release[1]/@version)' "$metainfo")
 footer=$(zcat "$manual" | sed -n 's/^\.TH .* "dicetally \([^"]*\)".*/\1/p')
-for shown in "the changelog's $changelog" "the metainfo's $release" "the manual page's $footer"; do
+japanese_footer=$(zcat "$japanese_manual" | sed -n 's/^\.TH .* "dicetally \([^"]*\)".*/\1/p')
+for shown in "the changelog's $changelog" "the metainfo's $release" "the manual page's $footer" \
+  "the Japanese manual page's $japanese_footer"; do
   [ "${shown##* }" = "$version" ] || fail "the package is version $version, but $shown"
 done
 

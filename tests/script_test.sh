@@ -35,17 +35,28 @@ mapfile -t fonts < <(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p
   sed 's/ | /\n/g')
 [ ${#fonts[@]} -gt 0 ] || fail "no Japanese fonts in $cpack_config"
 # What making and checking the package needs on top: dpkg-shlibdeps, the validators, lintian,
-# hardening-check, xmllint, and an X server and xdotool to launch it from its menu entry.
-package_needs=(dpkg-dev desktop-file-utils appstream lintian devscripts libxml2-utils xvfb xdotool)
+# hardening-check, xmllint, man with the Japanese locale's definition to read the Japanese manual
+# page, and an X server and xdotool to launch it from its menu entry.
+package_needs=(dpkg-dev desktop-file-utils appstream lintian devscripts libxml2-utils man-db locales
+  xvfb xdotool)
 # The tests' toolchain, which neither running nor packaging needs: GoogleTest, the emulator,
 # Google Benchmark, valgrind and the static checkers.
-toolchain=(libgtest-dev qemu-user libbenchmark-dev valgrind clang-tidy cppcheck)
-# What a Raspberry Pi's package needs on top: the cross compilers, and Qt with OpenGL's headers
-# of each Pi architecture; and what its tests need: GoogleTest and Qt's Wayland plugin of each.
-pi_architectures=(arm64 armhf)
-pi_needs=(g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qt6-base-dev:arm64 libgl-dev:arm64
-  qt6-base-dev:armhf libgl-dev:armhf)
-pi_toolchain=(libgtest-dev:arm64 qt6-wayland:arm64 libgtest-dev:armhf qt6-wayland:armhf)
+toolchain=(libgtest-dev qemu-user libbenchmark-dev valgrind clang-tidy cppcheck shellcheck)
+# What the other Linux architectures' packages need on top, for each architecture of the
+# project's list: its cross compiler, and its Qt with OpenGL's headers; and what their tests
+# need: its GoogleTest and Qt's Wayland plugin.
+cross_architectures=() cross_needs=() cross_toolchain=()
+while read -r architecture triplet _; do
+  cross_architectures+=("$architecture")
+  cross_needs+=("g++-$triplet" "qt6-base-dev:$architecture" "libgl-dev:$architecture")
+  cross_toolchain+=("libgtest-dev:$architecture" "qt6-wayland:$architecture")
+done < <(grep -v '^#' "$source_dir/cmake/toolchains/linux-architectures")
+[ ${#cross_architectures[@]} -gt 0 ] || fail "no architectures in the list of other Linux architectures"
+# What the Windows build, its tests and its packages need: the MinGW-w64 cross compiler and its
+# objdump, Ninja, Qt's host tools and dpkg-source to build Qt for Windows, GoogleTest's source,
+# wine to run the tests, NSIS's makensis for the installer, wrestool and unzip to check them.
+windows_needs=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build qt6-base-dev-tools
+  dpkg-dev googletest wine64 nsis icoutils unzip)
 # What building the web page needs: emscripten on Node, fontTools with Brotli and the font it
 # cuts down; and what its tests need on top: the three browsers (npm, Debian's own here, where
 # Node does not bring it), and the npm packages of the lock file.
@@ -78,8 +89,10 @@ new_machine() {
   : >"$machine/state/packages"
   : >"$machine/state/log"
   : >"$machine/output"
-  cp "$source_dir"/script/{bootstrap,run,package,test} "$machine/tree/script/"
+  cp "$source_dir"/script/{bootstrap,run,package,test,linux_architectures.sh} "$machine/tree/script/"
   cp "$source_dir"/{CMakePresets.json,package.json,package-lock.json} "$machine/tree/"
+  mkdir -p "$machine/tree/cmake/toolchains"
+  cp "$source_dir/cmake/toolchains/linux-architectures" "$machine/tree/cmake/toolchains/"
 }
 
 # The times npm installed the lock file's packages.
@@ -132,11 +145,11 @@ installed_as_root_without_questions() {
     fail "$1 installed other than as root, without questions and without recommended packages"
   fi
 }
-# The Pi architectures were added, as root, before the package lists were read.
-added_pi_architectures() {
+# The other architectures were added, as root, before the package lists were read.
+added_cross_architectures() {
   local architecture update added
   update=$(grep -n -m 1 '^apt-get update as 0$' "$machine/state/log" | cut -d: -f1)
-  for architecture in "${pi_architectures[@]}"; do
+  for architecture in "${cross_architectures[@]}"; do
     added=$(grep -n -m 1 -x "dpkg --add-architecture $architecture as 0" "$machine/state/log" |
       cut -d: -f1)
     [ -n "$added" ] && [ "$added" -lt "${update:-0}" ] ||
@@ -213,9 +226,10 @@ new_machine 0 no-sudo
 on_machine script/bootstrap || fail "bootstrap"
 installed_as_root_without_questions "bootstrap"
 installs_all "bootstrap" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}" \
-  "${pi_needs[@]}" "${pi_toolchain[@]}" "${web_needs[@]}" "${web_toolchain[@]}"
+  "${cross_needs[@]}" "${cross_toolchain[@]}" "${windows_needs[@]}" "${web_needs[@]}" \
+  "${web_toolchain[@]}"
 installs_a_font "bootstrap"
-added_pi_architectures "bootstrap"
+added_cross_architectures "bootstrap"
 # The npm packages after Debian's, from the lock file, without their install scripts; and once.
 grep -qx 'npm ci --ignore-scripts --no-audit --no-fund as 0' "$machine/state/log" ||
   fail "bootstrap does not install the lock file's npm packages without their scripts"
@@ -255,18 +269,30 @@ packed=$(sed -n 's/^cpack packed //p' "$machine/state/log")
 [ -n "$packed" ] || fail "script/package did not pack the package"
 [ "$(tail -n 1 "$machine/output")" = "$packed" ] || fail "script/package does not end by naming $packed"
 
-situation "script/package for a Raspberry Pi on a fresh machine, as root"
-new_machine 0 no-sudo
-on_machine script/package arm64 || fail "script/package arm64"
-installs_all "script/package arm64" "${build_needs[@]}" "${package_needs[@]}" "${pi_needs[@]}"
-installs_none "script/package arm64" "${toolchain[@]}" "${pi_toolchain[@]}"
-added_pi_architectures "script/package arm64"
-grep -q '^cmake built package-arm64: ' "$machine/state/log" ||
-  fail "script/package arm64 did not build the package-arm64 preset"
-quiet_once_installed script/bootstrap --pi
+for architecture in "${cross_architectures[@]}"; do
+  situation "script/package $architecture on a fresh machine, as root"
+  new_machine 0 no-sudo
+  on_machine script/package "$architecture" || fail "script/package $architecture"
+  installs_all "script/package $architecture" "${build_needs[@]}" "${package_needs[@]}" \
+    "${cross_needs[@]}"
+  installs_none "script/package $architecture" "${toolchain[@]}" "${cross_toolchain[@]}"
+  added_cross_architectures "script/package $architecture"
+  grep -q "^cmake configured package-cross with .*DICETALLY_ARCHITECTURE=$architecture\b" \
+    "$machine/state/log" || fail "script/package $architecture did not configure for $architecture"
+  grep -q "^cmake built build-package-$architecture: " "$machine/state/log" ||
+    fail "script/package $architecture did not build in build-package-$architecture"
+  quiet_once_installed script/bootstrap --cross
+done
 
-situation "script/test on a fresh machine, as root"
+situation "script/package for an architecture not in the list"
 new_machine 0 no-sudo
+! on_machine script/package mips64el || fail "script/package mips64el succeeded"
+[ "$(apt_calls)" = 0 ] || fail "script/package mips64el called apt-get"
+
+situation "CI's script, script/test, on a fresh machine, as root"
+new_machine 0 no-sudo
+mkdir "$machine/tree/.ci"
+cp "$source_dir/.ci/run" "$machine/tree/.ci/"
 # The static checks, the package's checks and the other systems' builds, which script/test runs,
 # log that they ran: those builds need compilers and emulators that the fakes do not play, and
 # script/cross and script/windows are tested where they run.
@@ -275,14 +301,14 @@ for step in script/web script/check tests/package_test.sh script/cross script/wi
   printf '#!/bin/sh\necho %s "$@" >>"%s"\n' "$step" "$machine/state/log" >"$machine/tree/$step"
   chmod +x "$machine/tree/$step"
 done
-on_machine script/test || fail "script/test"
-installs_all "script/test" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}"
+on_machine bash .ci/run || fail ".ci/run"
+installs_all ".ci/run" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}"
 # The web page first, whose site the optimised build's tests load; then each build with its
 # tests, optimised, then checked, then under the sanitizers, then the package as a packager builds
 # it, and its checks on that build; then, but for --native, the Raspberry Pi's two architectures
 # and Windows.
 steps() {
-  sed -n 's/^\(cmake built [a-z]*\): .*/\1/p; /^\(cmake configured\|ctest\|cpack\|script\|tests\)/p' \
+  sed -n 's/^\(cmake built [a-z-]*\): .*/\1/p; /^\(cmake configured\|ctest\|cpack\|script\|tests\)/p' \
     "$machine/state/log"
 }
 native_steps='script/web
@@ -294,12 +320,13 @@ cmake configured asan with BUILD_TESTING=ON
 cmake built asan
 ctest tested asan
 cmake configured package with BUILD_TESTING=OFF
-cmake built package
+cmake built build-package
 cpack packed build-package/dicetally_1.0_amd64.deb
 tests/package_test.sh build-package'
-diff -u <(echo "$native_steps"; printf '%s\n' 'script/cross arm64' 'script/cross armhf' script/windows) \
+diff -u <(echo "$native_steps"; printf 'script/cross %s\n' "${cross_architectures[@]}"
+  echo script/windows) \
   <(steps) ||
-  fail "script/test does not take every step in order"
+  fail ".ci/run does not take every step of script/test in order"
 : >"$machine/state/log"
 on_machine script/test --native || fail "script/test --native"
 diff -u <(echo "$native_steps") <(steps) || fail "script/test --native does not take the native steps alone"

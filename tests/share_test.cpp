@@ -1,4 +1,4 @@
-#include "window/share.h"
+#include "display/share.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/wide_division.h"
+#include "display/wide_division.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include <array>
 #include <cstdint>
 
+#include "display/display.h"
 #include "test_support/test_program.h"
-#include "window/display.h"
 #include "window/translation.h"
 
 namespace {
@@ -120,8 +120,50 @@ class WindowTextsTest : public QObject {
     QCOMPARE(ChartOf(texts, picture), resetChart);
   }
 
+  // A count of rolls in its plural form: English has one roll and any other number of rolls,
+  // past an int's range too; an untranslated language has English; Japanese has one form.
+  void pluralForms_data() {
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<QString>("share");     // of face 1, which came up in every roll
+    QTest::addColumn<QString>("lastLine");  // of the chart
+    QTest::newRow("English, one") << kEnglish << qint64{1} << "100%, 1 of 1 roll"
+                                  << "Total: 1 roll";
+    QTest::newRow("English, two") << kEnglish << qint64{2} << "100%, 2 of 2 rolls"
+                                  << "Total: 2 rolls";
+    QTest::newRow("English, 2^32 + 1")
+        << kEnglish << qint64{4294967297} << "100%, 4294967297 of 4294967297 rolls"
+        << "Total: 4294967297 rolls";
+    QTest::newRow("English, three billion and one")
+        << kEnglish << qint64{3000000001} << "100%, 3000000001 of 3000000001 rolls"
+        << "Total: 3000000001 rolls";
+    QTest::newRow("German, untranslated, one")
+        << QLocale(QLocale::German, QLocale::Germany) << qint64{1} << "100%, 1 of 1 roll"
+        << "Total: 1 roll";
+    QTest::newRow("Japanese, one") << kJapanese << qint64{1} << "100%、1回中1回"
+                                   << "合計：1回";
+    QTest::newRow("Japanese, two") << kJapanese << qint64{2} << "100%、2回中2回"
+                                   << "合計：2回";
+  }
+
+  void pluralForms() {
+    QFETCH(QLocale, language);
+    QFETCH(qint64, total);
+    QFETCH(QString, share);
+    QFETCH(QString, lastLine);
+    const Translation translation(language);
+    const WindowTexts texts;
+    dice::Picture picture;
+    picture.total = total;
+    picture.Bar(1) = {500, 100, total};
+    QCOMPARE(texts.BarShare(picture, 1), share);
+    QVERIFY2(ChartOf(texts, picture).endsWith(QLatin1Char('\n') + lastLine),
+             qPrintable(ChartOf(texts, picture)));
+  }
+
   // The largest counts the display can hold, every digit of them.
   void largestCounts() {
+    const Translation translation(kEnglish);
     const WindowTexts texts;
     dice::Picture picture;
     picture.total = INT64_MAX;
@@ -163,9 +205,9 @@ class WindowTextsTest : public QObject {
       const QString share = QStringLiteral("%1%、100回中%2回")
                                 .arg(p.Bar(face)->text().chopped(1))
                                 .arg(tally.FaceCount(face));
-      QCOMPARE(QAccessible::queryAccessibleInterface(p.Bar(face))->text(QAccessible::Name),
-               QStringLiteral("%1の目：%2").arg(face).arg(share));
-      QCOMPARE(p.Bar(face)->toolTip(), share);
+      const QString name = QStringLiteral("%1の目：%2").arg(face).arg(share);
+      QCOMPARE(QAccessible::queryAccessibleInterface(p.Bar(face))->text(QAccessible::Name), name);
+      QCOMPARE(p.Bar(face)->toolTip(), name);
     }
     QVERIFY(p.Label(2)->toolTip().endsWith(QStringLiteral("\n合計：100回")));
   }

@@ -94,6 +94,30 @@ for licence in "${licences[@]}"; do
 done
 echo "ok: THIRD-PARTY.txt names every DLL, and the ZIP holds ${licences[*]}"
 
+# The manual in English and in Japanese, pages a browser opens, in folder $1: each marked with its
+# language and reading, as its text, the summary of the manual page it is made from.
+manual_pages=("manual.html en dicetally.1" "manual-ja.html ja dicetally.ja.1")
+holds_manual() {
+  local folder=$1 entry page language source summary
+  for entry in "${manual_pages[@]}"; do
+    read -r page language source <<<"$entry"
+    [ -f "$folder/$page" ] || fail "${folder#"$work"/} lacks the manual's $page"
+    summary=$(sed -n '/^\.SH /{n;s/\\-/-/;p;q;}' "$source_dir/packaging/manual/$source")
+    python3 -c '
+import html, re, sys
+page, language, summary = sys.argv[1:]
+text = open(page, encoding="utf-8").read()
+if f"<html lang=\"{language}\">" not in text:
+    sys.exit(f"{page} is not marked as {language}")
+words = " ".join(html.unescape(re.sub("<[^>]*>", " ", text)).split())
+if summary not in words:
+    sys.exit(f"{page} does not read {summary!r}")
+' "$folder/$page" "$language" "$summary" || fail "the manual in ${folder#"$work"/}"
+  done
+}
+holds_manual "$folder"
+echo "ok: the ZIP holds the manual in English and Japanese, pages a browser opens"
+
 # The program's window, once it shows; then the program is ended, and the wine session with it.
 shows_window() {
   local what=$1
@@ -128,6 +152,15 @@ shortcut=$(find "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
   -name 'Dice Tally.lnk' -print -quit 2>/dev/null)
 [ -n "$shortcut" ] || fail "the installer made no Start-menu entry"
 echo "ok: the Start menu has ${shortcut#"$drive_c"/}"
+# Beside the program's entry, one for each language's manual, whose target is the installed page.
+holds_manual "$installed"
+for link in "Dice Tally manual.lnk=manual.html" "Dice Tally 説明書.lnk=manual-ja.html"; do
+  entry="$(dirname "$shortcut")/${link%%=*}"
+  [ -f "$entry" ] || fail "the Start menu has no ${link%%=*}"
+  strings -a "$entry" | grep -qxF "C:\\Program Files\\Dice Tally\\${link#*=}" ||
+    fail "${link%%=*} does not open C:\\Program Files\\Dice Tally\\${link#*=}"
+done
+echo "ok: the Start menu opens the installed manual in English and Japanese"
 shows_window "the installed program" "C:\\Program Files\\Dice Tally\\dicetally.exe"
 
 # The uninstaller works on from a copy of itself in the temporary folder, which Windows deletes

@@ -113,10 +113,21 @@ EOF
   xdotool mousemove --window "$window" "$(scaled 317)" "$(scaled 276)" click 1
   wait_for "$screen: bar 1 shows after a click on 1000回" color_at 10 61 '#FF0000'
 
-  xdotool windowsize "$window" 460 300
-  wait_for "$screen: the window takes a new size" client_is 460 300
+  # Never smaller than it opened, which would cut off controls; larger where the screen has room.
+  local client_width client_height
+  read -r _ _ client_width client_height < <(client_geometry "$window")
+  xdotool windowsize "$window" 300 200
+  sleep 0.5
+  client_is "$client_width" "$client_height" ||
+    fail "$screen: the window was made smaller than it opened, $client_width x $client_height"
+  if [ $((x + width + 10)) -le $((area_x + area_width)) ] &&
+    [ $((y + height + 10)) -le $((area_y + area_height)) ]; then
+    xdotool windowsize "$window" $((client_width + 10)) $((client_height + 10))
+    wait_for "$screen: the window takes a larger size" \
+      client_is $((client_width + 10)) $((client_height + 10))
+  fi
   echo "ok: $screen: the icon in the title bar, the chart on the screen, clicks answered, the" \
-    "window resizable"
+    "window never smaller than it opened and larger where there is room"
 }
 
 for screen in "${screens[@]}"; do

@@ -186,19 +186,25 @@ import -window root -crop "${outer_width}x$outer_height+$outer_x+$outer_y" \
 check "the title bar shows the program's icon" title_bar_shows_icon "$window"
 
 # The frame is fitted once: after that the window keeps whatever size the user gives it, a moment
-# later and after a move too.
+# later and after a move too, as long as it is not smaller than the layout, which would cut off
+# its controls.
 client_size() {
   local w h _
   read -r _ _ w h < <(client_geometry "$window")
   echo "${w}x$h"
 }
-resized() { [ "$(client_size)" = 460x300 ]; }
 holds() {  # a condition that must hold at once, with no retries
   local what=$1 condition=$2
   "$condition" || fail "$what (the window is $(client_size))"
   echo "ok: $what"
 }
-xdotool windowsize "$window" 460 300
+layout_size=$(client_size)
+xdotool windowsize "$window" 300 200
+sleep 1
+at_layout() { [ "$(client_size)" = "$layout_size" ]; }
+holds "the window is not made smaller than its layout, $layout_size" at_layout
+resized() { [ "$(client_size)" = 640x420 ]; }
+xdotool windowsize "$window" 640 420
 check "the window takes a new size" resized
 sleep 1
 holds "the new size holds a moment later" resized

@@ -14,9 +14,9 @@
 #include <numbers>
 #include <vector>
 
+#include "display/display.h"
 #include "engine/generator.h"
 #include "engine/tally.h"
-#include "window/display.h"
 
 namespace {
 

@@ -72,14 +72,15 @@ for (const { id, description } of BUTTONS) {
   tips.describe(document.getElementById(id), words.say(description));
 }
 
-// A bar's share in words: "16%, 167 of 1000 rolls", or "no rolls" after a reset.
+// A bar's share in words: "16%, 167 of 1000 rolls", "100%, 1 of 1 roll", or "no rolls" after a
+// reset.
 function share(face, total) {
   if (total === 0n) {
     return words.say('no rolls');
   }
   const percent = core._dice_bar_percent(session, face);
   const count = core._dice_bar_count(session, face);
-  return words.say('%1%, %2 of %3 rolls', [percent, count, total], total);
+  return words.say('%1%, %2 of %3 roll(s)', [percent, count, total], total);
 }
 
 // Writes the core's picture into the page: the status line, which a screen reader then speaks
@@ -108,7 +109,7 @@ function show(pressed = true) {
     names.push(name);
   }
   tips.describe(chart, total === 0n ? words.say('No rolls')
-    : [...names, words.say('Total: %1 rolls', [total], total)].join('\n'));
+    : [...names, words.say('Total: %1 roll(s)', [total], total)].join('\n'));
 }
 
 for (const { id, rolls } of BUTTONS) {

@@ -2,21 +2,23 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMetaObject>
 #include <QString>
 #include <QWidget>
 
+#include "window/announcer.h"
+#include "window/main_window.h"
+
 namespace {
 
-QAccessibleInterface* AccessibleOf(const QString& className, QObject* object) {
-  if (!object->isWidgetType()) {
-    return nullptr;
+// By the object's own class, as Qt asks for it, and not a class derived from it.
+QAccessibleInterface* AccessibleOf(const QString& /*className*/, QObject* object) {
+  const QMetaObject* const type = object->metaObject();
+  if (type == &TForm1::staticMetaObject) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   }
-  auto* widget = static_cast<QWidget*>(object);
-  if (className == QLatin1String("TForm1")) {
-    return new QAccessibleWidget(widget, QAccessible::Window);
-  }
-  if (className == QLatin1String("Announcer")) {
-    return new QAccessibleWidget(widget, QAccessible::Notification);
+  if (type == &Announcer::staticMetaObject) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
   }
   return nullptr;
 }

@@ -24,29 +24,33 @@
         <translation>すべての回数を0に戻す</translation>
     </message>
     <message>
-        <source>%1%, %2 of %3 rolls</source>
-        <extracomment>A bar&apos;s share of all rolls: its whole percent (%1, rounded down), the rolls of its face (%2) and all rolls since the reset (%3).</extracomment>
-        <translation>%1%、%3回中%2回</translation>
-    </message>
-    <message>
         <source>no rolls</source>
         <extracomment>What a bar shows after a reset, when nothing has been rolled since.</extracomment>
         <translation>まだ振っていません</translation>
     </message>
     <message>
         <source>Face %1: %2</source>
-        <extracomment>A bar&apos;s name for a screen reader: the face (%1, 1 to 6) and the bar&apos;s share (%2).</extracomment>
+        <extracomment>A bar&apos;s name for a screen reader, and its tooltip: the face (%1, 1 to 6) and the bar&apos;s share (%2).</extracomment>
         <translation>%1の目：%2</translation>
-    </message>
-    <message>
-        <source>Total: %1 rolls</source>
-        <extracomment>The chart&apos;s last line: all rolls since the reset.</extracomment>
-        <translation>合計：%1回</translation>
     </message>
     <message>
         <source>No rolls</source>
         <extracomment>The chart after a reset, when nothing has been rolled since.</extracomment>
         <translation>まだ振っていません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1%, %2 of %3 roll(s)</source>
+        <extracomment>A bar&apos;s share of all rolls: its whole percent (%1, rounded down), the rolls of its face (%2) and all rolls since the reset (%3), whose number chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>%1%、%3回中%2回</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Total: %1 roll(s)</source>
+        <extracomment>The chart&apos;s last line: all rolls since the reset (%1), whose number chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>合計：%1回</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,8 @@
-#include <QApplication>
-
+#include "window/application.h"
 #include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  Application application(argc, argv);
   TForm1 form;
   form.show();
   return QApplication::exec();

@@ -13,6 +13,8 @@
 #include "window/color_label.h"
 #include "window/colors.h"
 #include "window/focus_button.h"
+#include "window/latin1.h"
+#include "window/layout.h"
 #include "window/program_icon.h"
 #include "window/screen_fit.h"
 #include "window/window_font.h"
@@ -29,29 +31,33 @@ constexpr int kBarHeight = 10;
 // Bar `face` (1..6) as the layout places it, before the first reset empties it.
 QRect BarGeometry(int face) { return {kBarLeft, 56 + 16 * (face - 1), 65, kBarHeight}; }
 
-QString Latin1(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QLabel* AddLabel(QWidget* form, const char* name, QRect geometry, const QString& caption,
+QLabel* AddLabel(QWidget* form, const QString& name, QRect geometry, const QString& caption,
                  std::optional<NamedColor> color, std::optional<NamedColor> fontColor = {}) {
   const auto toColor = [](std::optional<NamedColor> named) -> std::optional<QColor> {
     return named ? std::optional(dice::ColorOf(*named)) : std::nullopt;
   };
   auto* label = new ColorLabel(caption, toColor(color), toColor(fontColor), form);
-  label->setObjectName(QString::fromLatin1(name));
+  label->setObjectName(name);
   label->setGeometry(geometry);
   return label;
 }
 
-QPushButton* AddButton(QWidget* form, const char* name, int left, const QString& caption,
-                       const QString& description) {
-  auto* button = new FocusButton(caption, form);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(left, 264, 75, 25);
-  // What it does, for anyone who cannot read 回: the captions alone are only numbers. The
-  // tooltip is also its description for a screen reader, as Qt makes any widget's tooltip.
-  button->setToolTip(description);
+// Bar `face` (1..6): Label3 for face 1 to Label8 for face 6, all of them captioned "Label3" by
+// the design, as the first was before it was copied.
+QLabel* AddBar(QWidget* form, int face) {
+  const dice::BarDesign& bar = dice::kBarDesigns[static_cast<std::size_t>(face - 1)];
+  return AddLabel(form, QStringLiteral("Label%1").arg(face + 2), BarGeometry(face),
+                  QStringLiteral("Label3"), bar.color, bar.fontColor);
+}
+
+// Button 1 to 5, with its tooltip: what it does in words, which Qt also makes its description
+// for a screen reader.
+QPushButton* AddButton(QWidget* form, int number, const WindowTexts& texts) {
+  const dice::ButtonDesign& design = dice::kButtonDesigns[static_cast<std::size_t>(number - 1)];
+  auto* button = new FocusButton(QString::fromUtf16(design.caption), form);
+  button->setObjectName(QStringLiteral("Button%1").arg(number));
+  button->setGeometry(design.left, 264, 75, 25);
+  button->setToolTip(texts.ButtonDescription(number));
   // Return and Enter press the focused button, as Space does and as on most desktops.
   button->setAutoDefault(true);
   return button;
@@ -66,40 +72,38 @@ TForm1::TForm1(dice::StartSeedSource startSeed, const QLocale& language, QWidget
   setWindowTitle(QStringLiteral("Form1"));
   setWindowIcon(ProgramIcon());
   setFont(dice::WindowFont());
-  // The form is drawn in the desktop's button face with its window text, as the palette's own
-  // roles; a palette of its own would cost a third of the time to the first frame. A window
-  // that does not fill its own background is painted in the palette's Window role instead.
+  // The form is drawn in the desktop's button face with its window text: two roles of the same
+  // palette, the desktop's, which it follows wherever that changes. A window that does not fill
+  // its own background is painted in the palette's Window role instead.
   setBackgroundRole(QPalette::Button);
   setForegroundRole(QPalette::WindowText);
   setAutoFillBackground(true);
   // At its place in the layout, unless that would put part of it off the screen, where a larger
   // text scale makes the window too big for it. No window manager has framed it yet: until one
   // does, the client takes the whole outer rectangle, and Qt keeps that place for the frame.
+  // Nor can it be made smaller than that, where part of the layout would be cut off.
   const QRect outer =
       dice::ClientWithin({kPosition, kOuterSize}, {}, dice::ScreenAreaOf(*screen()));
+  setMinimumSize(outer.size());
   move(outer.topLeft());
   resize(outer.size());
 
   // In creation order: each control is drawn over the ones before it, the bars over the chart.
-  Label2 = AddLabel(this, "Label2", {8, 40, 500, 200}, QStringLiteral("Probability"),
-                    NamedColor::clSilver);
-  Label1 = AddLabel(this, "Label1", {24, 16, 33, 12}, QStringLiteral("Label1"), std::nullopt);
-  Label3 = AddLabel(this, "Label3", BarGeometry(1), QStringLiteral("Label3"), NamedColor::clRed,
-                    NamedColor::clWhite);
-  Label4 = AddLabel(this, "Label4", BarGeometry(2), QStringLiteral("Label3"), NamedColor::clSkyBlue,
-                    NamedColor::clWhite);
-  Label5 = AddLabel(this, "Label5", BarGeometry(3), QStringLiteral("Label3"),
-                    NamedColor::clGradientActiveCaption, NamedColor::clWhite);
-  Label6 = AddLabel(this, "Label6", BarGeometry(4), QStringLiteral("Label3"), NamedColor::clYellow,
-                    NamedColor::clBlack);
-  Label7 = AddLabel(this, "Label7", BarGeometry(5), QStringLiteral("Label3"), NamedColor::clLime);
-  Label8 = AddLabel(this, "Label8", BarGeometry(6), QStringLiteral("Label3"), NamedColor::clPurple,
-                    NamedColor::clWhite);
-  Button1 = AddButton(this, "Button1", 16, QStringLiteral("１回"), texts_.ButtonDescription(1));
-  Button2 = AddButton(this, "Button2", 104, QStringLiteral("10回"), texts_.ButtonDescription(2));
-  Button3 = AddButton(this, "Button3", 192, QStringLiteral("100回"), texts_.ButtonDescription(3));
-  Button4 = AddButton(this, "Button4", 280, QStringLiteral("1000回"), texts_.ButtonDescription(4));
-  Button5 = AddButton(this, "Button5", 368, QStringLiteral("RESET"), texts_.ButtonDescription(5));
+  Label2 = AddLabel(this, QStringLiteral("Label2"), {8, 40, 500, 200},
+                    QStringLiteral("Probability"), NamedColor::clSilver);
+  Label1 = AddLabel(this, QStringLiteral("Label1"), {24, 16, 33, 12}, QStringLiteral("Label1"),
+                    std::nullopt);
+  Label3 = AddBar(this, 1);
+  Label4 = AddBar(this, 2);
+  Label5 = AddBar(this, 3);
+  Label6 = AddBar(this, 4);
+  Label7 = AddBar(this, 5);
+  Label8 = AddBar(this, 6);
+  Button1 = AddButton(this, 1, texts_);
+  Button2 = AddButton(this, 2, texts_);
+  Button3 = AddButton(this, 3, texts_);
+  Button4 = AddButton(this, 4, texts_);
+  Button5 = AddButton(this, 5, texts_);
   setTabOrder(Button1, Button2);
   setTabOrder(Button2, Button3);
   setTabOrder(Button3, Button4);
@@ -129,8 +133,10 @@ bool TForm1::event(QEvent* event) {
                          outer.right() - client.right(), outer.bottom() - client.bottom());
     if (!frame.isNull()) {
       frameFitted_ = true;
-      setGeometry(
-          dice::ClientWithin({kPosition, kOuterSize}, frame, dice::ScreenAreaOf(*screen())));
+      const QRect fitted =
+          dice::ClientWithin({kPosition, kOuterSize}, frame, dice::ScreenAreaOf(*screen()));
+      setMinimumSize(fitted.size());
+      setGeometry(fitted);
     }
   }
   return QWidget::event(event);
@@ -147,14 +153,19 @@ void TForm1::Handle(Handler handler) {
 }
 
 void TForm1::FormCreate() { tally_.StartTally(); }
-void TForm1::Button1Click() { RollTimes(1); }
-void TForm1::Button2Click() { RollTimes(10); }
-void TForm1::Button3Click() { RollTimes(100); }
-void TForm1::Button4Click() { RollTimes(1000); }
-void TForm1::Button5Click() { tally_.ResetTally(); }
+void TForm1::Button1Click() { Press(1); }
+void TForm1::Button2Click() { Press(2); }
+void TForm1::Button3Click() { Press(3); }
+void TForm1::Button4Click() { Press(4); }
+void TForm1::Button5Click() { Press(5); }
 
-void TForm1::RollTimes(int times) {
-  for (int i = 0; i < times; ++i) {
+void TForm1::Press(int button) {
+  const std::optional<int> rolls = dice::kButtonDesigns[static_cast<std::size_t>(button - 1)].rolls;
+  if (!rolls) {
+    tally_.ResetTally();
+    return;
+  }
+  for (int i = 0; i < *rolls; ++i) {
     tally_.RollDie();
   }
 }
@@ -166,7 +177,7 @@ void TForm1::ShowPicture() {
   const dice::Picture* const shown = shown_ ? &*shown_ : nullptr;
   if (shown == nullptr || picture.rolledFace != shown->rolledFace ||
       picture.total != shown->total || picture.rolledFaceCount != shown->rolledFaceCount) {
-    Label1->setText(Latin1(dice::StatusLineOf(picture).view()));
+    Label1->setText(dice::Latin1(dice::StatusLineOf(picture).view()));
     Label1->resize(Label1->sizeHint());
   }
   const std::array<QLabel*, dice::kFaces> bars = Bars();
@@ -178,7 +189,7 @@ void TForm1::ShowPicture() {
       label->resize(bar.width, kBarHeight);
     }
     if (bar.percent && (was == nullptr || bar.percent != was->percent)) {
-      label->setText(Latin1(dice::PercentText(*bar.percent)));
+      label->setText(dice::Latin1(dice::PercentText(*bar.percent)));
     }
   }
   // Every count changes with the total: a roll adds to it, a reset zeroes them all.
@@ -194,11 +205,12 @@ void TForm1::ShowCountsInWords(const dice::Picture& picture) {
   for (int face = 1; face <= dice::kFaces; ++face) {
     const auto index = static_cast<std::size_t>(face - 1);
     const QString share = texts_.BarShare(picture, face);
-    // A screen reader reads a label's name, in review and where-am-I, and not its description
-    // (the tooltip, as Qt makes it): the name says what the bar shows.
+    // A screen reader reads a label's name, in review and where-am-I, and not its description:
+    // the name says what the bar shows, its face first, since no bar shows its number. The
+    // tooltip, which Qt also makes the description, is the same words for a sighted user.
     names[index] = texts_.BarName(face, share);
     bars[index]->setAccessibleName(names[index]);
-    bars[index]->setToolTip(share);
+    bars[index]->setToolTip(names[index]);
   }
   Label2->setToolTip(texts_.ChartDescription(picture, names));
 }

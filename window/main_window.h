@@ -5,10 +5,10 @@
 #include <array>
 #include <optional>
 
+#include "display/display.h"
 #include "engine/die.h"
 #include "engine/generator.h"
 #include "engine/tally.h"
-#include "window/display.h"
 #include "window/translation.h"
 #include "window/window_texts.h"
 
@@ -37,11 +37,9 @@ class TForm1 final : public QWidget {
  protected:
   bool event(QEvent* event) override;
 
- private:
-  using Handler = void (TForm1::*)();
-
-  // The handlers of the window's creation and of its buttons' clicks. They are not slots: they
-  // run only through Handle, which shows what they did.
+ private slots:
+  // The handlers of the window's creation and of its buttons' clicks, run through Handle, which
+  // shows what they did.
   void FormCreate();
   void Button1Click();
   void Button2Click();
@@ -49,13 +47,17 @@ class TForm1 final : public QWidget {
   void Button4Click();
   void Button5Click();
 
+ private:
+  using Handler = void (TForm1::*)();
+
   // Makes `handler` the button's click handler, run through Handle.
   void SetOnClick(QPushButton* button, Handler handler);
   // Runs a handler, then shows the display's picture: one update of the labels, and so one
   // repaint, however many rolls the handler made. A screen reader then hears the status line.
   void Handle(Handler handler);
-  // Rolls `times` times back to back.
-  void RollTimes(int times);
+  // What a click on button 1 to 5 does, as its design says: rolls so many times back to back,
+  // or resets the counts.
+  void Press(int button);
   // Writes into the labels what differs between the display's picture and the one they show.
   void ShowPicture();
   // Tells the counts of `picture` in words: each bar's name and tooltip, and the chart's tooltip.

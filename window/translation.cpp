@@ -6,15 +6,12 @@
 #include <QString>
 
 Translation::Translation(const QLocale& language) {
-  // English is the language the texts are written in.
-  if (language.language() == QLocale::English || language.language() == QLocale::C) {
-    return;
-  }
-  // Another language has a translation where the program holds one, as
-  // ":/i18n/dicetally_ja.qm" and so on.
-  const QString file =
-      QStringLiteral(":/i18n/dicetally_%1.qm").arg(QLocale::languageToCode(language.language()));
-  if (QFile::exists(file) && translator_.load(file)) {
+  // Built into the program as ":/i18n/dicetally_ja.qm" and so on.
+  const auto file = [](QLocale::Language of) {
+    return QStringLiteral(":/i18n/dicetally_%1.qm").arg(QLocale::languageToCode(of));
+  };
+  const QString own = file(language.language());
+  if (translator_.load(QFile::exists(own) ? own : file(QLocale::English))) {
     QCoreApplication::installTranslator(&translator_);
   }
 }

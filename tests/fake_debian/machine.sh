@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the fakes of a Debian machine's commands. The machine's state is the folder "state"
 # beside the folder the fakes are run from:
 #   packages  one line per package instance: name, architecture, dpkg status

@@ -60,9 +60,10 @@ const WORDS = {
   en: {
     does: ['Roll the die once', 'Roll the die 10 times', 'Roll the die 100 times',
       'Roll the die 1000 times', 'Set every count to zero'],
-    bar: (face, percent, count, total) => `Face ${face}: ${percent}%, ${count} of ${total} rolls`,
+    bar: (face, percent, count, total) =>
+      `Face ${face}: ${percent}%, ${count} of ${total} roll${total === 1 ? '' : 's'}`,
     empty: (face) => `Face ${face}: no rolls`,
-    total: (total) => `Total: ${total} rolls`,
+    total: (total) => `Total: ${total} roll${total === 1 ? '' : 's'}`,
     none: 'No rolls',
   },
   ja: {

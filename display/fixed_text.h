@@ -9,8 +9,8 @@
 
 namespace dice {
 
-// A short text built in place, without touching the heap: the status line and the descriptions
-// that the window writes into its labels once a click's rolls are done.
+// A short text built in place, without touching the heap: the status line that the window
+// writes into its label once a click's rolls are done.
 // Appending past the capacity is a programming error, asserted: callers size it for their
 // longest text. Without assertions such a text is cut off at the capacity.
 template <std::size_t Capacity>

@@ -1,4 +1,4 @@
-#include "window/display.h"
+#include "display/display.h"
 
 #include <algorithm>
 #include <array>

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "display/fixed_text.h"
+#include "display/share.h"
 #include "engine/die.h"
 #include "engine/display_operations.h"
-#include "window/fixed_text.h"
-#include "window/share.h"
 
 namespace dice {
 

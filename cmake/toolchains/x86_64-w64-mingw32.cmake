@@ -25,5 +25,5 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH
 
 # ctest, and whatever else runs a built program, runs it under wine64 in a wine prefix of the
 # build tree's own, with Qt's DLLs.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../test_support/run_under_wine.sh
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../../test_support/run_under_wine.sh
   ${CMAKE_BINARY_DIR}/wine ${DICETALLY_WINDOWS_QT}/bin)

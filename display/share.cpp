@@ -1,9 +1,9 @@
-#include "window/share.h"
+#include "display/share.h"
 
 #include <bit>
 #include <cassert>
 
-#include "window/wide_division.h"
+#include "display/wide_division.h"
 
 namespace dice {
 
