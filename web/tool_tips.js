@@ -56,6 +56,7 @@ export class ToolTips {
   constructor(form, buttons) {
     this.buttons = buttons;
     this.shown = null;  // the control whose tooltip shows
+    this.resting = null;  // the control the pointer rests on
     this.timer = 0;
     this.keyboard = false;  // whether the last input was a key, which shows a focus's tooltip
     const controlAt = (target) => target.closest?.('button, .bar, #Label2') ?? null;
@@ -71,7 +72,6 @@ export class ToolTips {
           this.timer = setTimeout(() => this.show(control, event.clientX, event.clientY), REST);
         }
       }
-      this.pointer = { x: event.clientX, y: event.clientY };
     });
     form.addEventListener('pointerleave', () => {
       this.resting = null;
