@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
+#include "display/display.h"
 #include "engine/generator.h"
 #include "engine/tally.h"
-#include "display/display.h"
 
 // The page's way into the engine and the display, exported by name as plain C for the page's
 // module. A session holds what the desktop window holds, one generator, tally and display; after
