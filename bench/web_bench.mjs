@@ -10,6 +10,8 @@
 //   the time from its input to that frame, beside the browser's own for a plain button.
 // Prints a table of each figure against its target, with the CPU and the browser's version.
 //   node bench/web_bench.mjs SITE
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { cpus } from 'node:os';
 import lighthouse from 'lighthouse';
 import { openChromium } from '../tests/web/browsers.mjs';
@@ -143,5 +145,8 @@ await session.close();
 
 console.log(`- cpu: ${cpus()[0].model}`);
 console.log(`- browser: ${version}, headless, its software renderer`);
+const lighthouseVersion = JSON.parse(readFileSync(createRequire(import.meta.url)
+  .resolve('lighthouse/package.json'), 'utf8')).version;
+console.log(`- Lighthouse ${lighthouseVersion}, on Node ${process.versions.node}`);
 console.log('\n| web page | figure | target | |\n|---|---|---|---|');
 console.log(rows.join('\n'));
