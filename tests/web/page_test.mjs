@@ -253,6 +253,8 @@ async function checkToolTips(page, url, words) {
   const focused = await page.evaluate(() => document.activeElement.id);
   const tip = await waitFor(`the tooltip of ${focused} when Tab moved the focus to it`,
     () => page.evaluate(tooltip, focused), 2);
+  same(`the tooltip of ${focused} on focus`, tip.text,
+    words.does[Number(focused.replace('Button', '')) - 1]);
   checkPlaced(tip, `the tooltip of ${focused} on focus`);
   await page.key('Escape');
   same('the focus tooltip after Escape', await page.evaluate(tooltip, focused), null);
