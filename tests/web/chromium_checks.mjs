@@ -18,6 +18,7 @@ export async function checkChromium(session, t) {
   const site = await serve(t.site);
   try {
     await checkAccessibilityTree(session.page, cdp, t);
+    await checkFont(cdp, t);
     await checkFocusRing(session.page, t);
     await checkSchemes(session.page, cdp, t);
     await checkPhone(browser, t);
@@ -56,6 +57,24 @@ async function checkAccessibilityTree(page, cdp, t) {
   t.same('the live status line', texts, [state.status]);
   t.ok('accessibility tree: five named buttons with their descriptions, six bars named with ' +
     'their shares, the status line a polite live region');
+}
+
+// Every character of the captions, the status line and the chart drawn from the page's own
+// font, the subset it carries, not from one the machine happens to have: "１回" never shows as
+// empty boxes.
+async function checkFont(cdp, t) {
+  await cdp.send('DOM.enable');
+  await cdp.send('CSS.enable');
+  const { root } = await cdp.send('DOM.getDocument', { depth: -1 });
+  for (const selector of ['#Button1', '#Button2', '#Button3', '#Button4', '#Button5', '#Label1',
+    '#Label2', '#Label3']) {
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+    const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
+    if (!fonts.length || fonts.some((font) => !font.isCustomFont)) {
+      t.fail(`${selector} is drawn in ${JSON.stringify(fonts)}`);
+    }
+  }
+  t.ok("the captions, the status line and the bars drawn in the page's own font alone");
 }
 
 // The focused button's ring, 2 pixels wide on every side, at least 3:1 against its face.

@@ -150,6 +150,13 @@ async function checkPresses(page, url, words) {
   if (!KEYS_PRESS) {
     ok('the page has no focus of the system\'s: Tab moves the focus, clicks press');
   }
+  // The page's own font, loaded whatever fonts the machine has (which glyphs it draws is
+  // Chromium's check).
+  same("the page's font", await page.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].find((face) => face.family.replace(/"/g, '') === 'dicetally')
+      ?.status ?? 'none';
+  }), 'loaded');
   const first = await checkState(page, states[0], words, 'at the start');
   same('the focus when the page opens', first.focused, 'Button1');
   for (const [index, { ...press }] of PRESSES.entries()) {
