@@ -41,7 +41,9 @@ class Words {
   say(source, args = [], n = undefined) {
     let text = this.messages[source] ?? source;
     if (Array.isArray(text)) {
-      // Plural forms in the order Qt Linguist lists them, which is CLDR's order of categories.
+      // Plural forms in CLDR's order of the language's categories, which is Qt Linguist's for
+      // English (one, other) and Japanese (other); a language that Qt orders otherwise would
+      // need its own order here.
       const order = ['zero', 'one', 'two', 'few', 'many', 'other'].filter((c) =>
         this.categories.includes(c));
       const form = order.indexOf(this.plurals.select(Number(n)));
