@@ -12,5 +12,6 @@ unzip -q "${zips[0]}" -d "$work"
 folders=("$work"/*)
 [ ${#folders[@]} -eq 1 ] && [ "$(basename "${folders[0]}")" = "$(basename "${zips[0]}" .zip)" ] ||
   { echo "FAILED: the ZIP does not unpack into one folder of its name" >&2; exit 1; }
-diff -r "$build/site" "${folders[0]}" || { echo "FAILED: the ZIP is not the site" >&2; exit 1; }
+diff -r "$build/site" "${folders[0]}" ||
+  { echo "FAILED: the ZIP is not the site as built now (script/web packs it again)" >&2; exit 1; }
 echo "ok: $(basename "${zips[0]}") unpacks into the site, $(find "${folders[0]}" -type f | wc -l) files"
