@@ -57,6 +57,11 @@ done < <(grep -v '^#' "$source_dir/cmake/toolchains/linux-architectures")
 # wine to run the tests, NSIS's makensis for the installer, wrestool and unzip to check them.
 windows_needs=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build qt6-base-dev-tools
   dpkg-dev googletest wine64 nsis icoutils unzip)
+# What building the web page needs: emscripten on Node, fontTools with Brotli and the font it
+# cuts down; and what its tests need on top: the three browsers (npm, Debian's own here, where
+# Node does not bring it), and the npm packages of the lock file.
+web_needs=(emscripten nodejs python3-fonttools python3-brotli fonts-noto-cjk)
+web_toolchain=(chromium firefox-esr webkit2gtk-driver npm)
 
 # The commands of Debian's essential and required packages, by name or through an alternative
 # (awk is mawk): what every Debian machine has.
@@ -85,10 +90,13 @@ new_machine() {
   : >"$machine/state/log"
   : >"$machine/output"
   cp "$source_dir"/script/{bootstrap,run,package,test,linux_architectures.sh} "$machine/tree/script/"
-  cp "$source_dir/CMakePresets.json" "$machine/tree/"
+  cp "$source_dir"/{CMakePresets.json,package.json,package-lock.json} "$machine/tree/"
   mkdir -p "$machine/tree/cmake/toolchains"
   cp "$source_dir/cmake/toolchains/linux-architectures" "$machine/tree/cmake/toolchains/"
 }
+
+# The times npm installed the lock file's packages.
+npm_installs() { grep -c '^npm ci ' "$machine/state/log" || true; }
 
 # Runs a command in the machine's copy of the project, as a fresh login would, its output in
 # $machine/output; the command's status is the function's.
@@ -162,7 +170,9 @@ on_machine script/bootstrap --run || fail "bootstrap --run"
 installed_as_root_without_questions "bootstrap --run"
 installs_all "bootstrap --run" "${build_needs[@]}"
 installs_a_font "bootstrap --run"
-installs_none "bootstrap --run" "${toolchain[@]}" dpkg-dev lintian appstream
+installs_none "bootstrap --run" "${toolchain[@]}" "${web_needs[@]}" "${web_toolchain[@]}" \
+  dpkg-dev lintian appstream
+[ "$(npm_installs)" = 0 ] || fail "bootstrap --run installs npm packages"
 quiet_once_installed script/bootstrap --run
 
 # A package that dpkg knows of but that is not installed: removed but for its configuration
@@ -202,15 +212,29 @@ installs_a_font "bootstrap --package"
 installs_none "bootstrap --package" "${toolchain[@]}"
 quiet_once_installed script/bootstrap --package
 
+situation "bootstrap --web on a fresh machine, as root"
+new_machine 0 no-sudo
+on_machine script/bootstrap --web || fail "bootstrap --web"
+installed_as_root_without_questions "bootstrap --web"
+installs_all "bootstrap --web" "${web_needs[@]}"
+installs_none "bootstrap --web" "${web_toolchain[@]}" "${toolchain[@]}" qt6-base-dev
+[ "$(npm_installs)" = 0 ] || fail "bootstrap --web installs npm packages"
+quiet_once_installed script/bootstrap --web
+
 situation "bootstrap, for everything, on a fresh machine, as root"
 new_machine 0 no-sudo
 on_machine script/bootstrap || fail "bootstrap"
 installed_as_root_without_questions "bootstrap"
 installs_all "bootstrap" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}" \
-  "${cross_needs[@]}" "${cross_toolchain[@]}" "${windows_needs[@]}"
+  "${cross_needs[@]}" "${cross_toolchain[@]}" "${windows_needs[@]}" "${web_needs[@]}" \
+  "${web_toolchain[@]}"
 installs_a_font "bootstrap"
 added_cross_architectures "bootstrap"
+# The npm packages after Debian's, from the lock file, without their install scripts; and once.
+grep -qx 'npm ci --ignore-scripts --no-audit --no-fund as 0' "$machine/state/log" ||
+  fail "bootstrap does not install the lock file's npm packages without their scripts"
 quiet_once_installed script/bootstrap
+[ "$(npm_installs)" = 1 ] || fail "bootstrap installs the npm packages again"
 
 situation "every mode where the libraries are installed for a second architecture too"
 awk '$1 ~ /^lib/ { print $1, "arm64", $3 } { print }' "$machine/state/packages" >"$work/packages"
@@ -273,20 +297,22 @@ cp "$source_dir/.ci/run" "$machine/tree/.ci/"
 # log that they ran: those builds need compilers and emulators that the fakes do not play, and
 # script/cross and script/windows are tested where they run.
 mkdir "$machine/tree/tests"
-for step in script/check tests/package_test.sh script/cross script/windows; do
+for step in script/web script/check tests/package_test.sh script/cross script/windows; do
   printf '#!/bin/sh\necho %s "$@" >>"%s"\n' "$step" "$machine/state/log" >"$machine/tree/$step"
   chmod +x "$machine/tree/$step"
 done
 on_machine bash .ci/run || fail ".ci/run"
 installs_all ".ci/run" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}"
-# Each build with its tests, optimised, then checked, then under the sanitizers, then the package
-# as a packager builds it, and its checks on that build; then, but for --native, the Raspberry
-# Pi's two architectures and Windows.
+# The web page first, whose site the optimised build's tests load; then each build with its
+# tests, optimised, then checked, then under the sanitizers, then the package as a packager builds
+# it, and its checks on that build; then, but for --native, the Raspberry Pi's two architectures
+# and Windows.
 steps() {
   sed -n 's/^\(cmake built [a-z-]*\): .*/\1/p; /^\(cmake configured\|ctest\|cpack\|script\|tests\)/p' \
     "$machine/state/log"
 }
-native_steps='cmake configured default with BUILD_TESTING=ON
+native_steps='script/web
+cmake configured default with BUILD_TESTING=ON
 cmake built default
 ctest tested default
 script/check

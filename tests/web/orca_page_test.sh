@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs the site in Firefox ESR with Orca, the screen reader, in a real X server with a session
+# bus and the AT-SPI registry, and checks what Orca says while the page's buttons are pressed from
+# the keyboard (orca_page_test.py): on reaching a button, its caption and what it does; after
+# every press, the status line the page then shows. Firefox, Orca and the page speak the desktop's
+# language, which LANG gives as a desktop session does (en_US.UTF-8 unless set). Firefox has a
+# profile of its own in the test's work folder. Starts and stops every process it starts, by PID.
+#   orca_page_test.sh FIREFOX NODE SITE
+set -euo pipefail
+firefox=$1 node=$2 site=$3
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/desktop_session.sh
+source "$here/../desktop_session.sh"
+
+use_desktop_language
+start_xvfb
+start_session_bus
+start_accessibility
+start_orca
+
+"$node" "$here/../../web/serve.mjs" "$site" >"$work/serve.log" 2>&1 &
+pids+=($!)
+logs+=("$work/serve.log")
+wait_for "the site is served" grep -q '^serving ' "$work/serve.log"
+url=$(sed -n 's/^serving .* at //p' "$work/serve.log")
+
+# Firefox as a pupil's, in the desktop's language, but calling no one: no updates, reports,
+# studies, safe-browsing lists or first-run pages.
+language=${LANG%%.*}
+profile=$work/firefox
+mkdir -p "$profile"
+cat >"$profile/user.js" <<PREFS
+user_pref("intl.accept_languages", "${language/_/-}, ${language%%_*}");
+user_pref("accessibility.force_disabled", 0);
+user_pref("app.update.disabledForTesting", true);
+user_pref("app.normandy.enabled", false);
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.newtabpage.enabled", false);
+user_pref("browser.safebrowsing.downloads.enabled", false);
+user_pref("browser.safebrowsing.malware.enabled", false);
+user_pref("browser.safebrowsing.phishing.enabled", false);
+user_pref("browser.search.update", false);
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("datareporting.healthreport.uploadEnabled", false);
+user_pref("extensions.update.enabled", false);
+user_pref("network.captive-portal-service.enabled", false);
+user_pref("network.connectivity-service.enabled", false);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+PREFS
+GNOME_ACCESSIBILITY=1 "$firefox" --no-remote --new-instance --profile "$profile" "$url" \
+  >"$work/firefox.log" 2>&1 &
+app=$!
+logs+=("$work/firefox.log")
+firefox_window() {
+  window=$(xdotool search --onlyvisible --name '^Form1' | head -n 1)
+  [ -n "$window" ]
+}
+wait_for -t 60 "Firefox shows the page" firefox_window
+xdotool windowfocus --sync "$window"
+# -B: the modules it imports leave no compiled copy in the source tree.
+/usr/bin/python3 -B "$here/orca_page_test.py" "$work/orca.log" || fail "what Orca says of the page"

@@ -1,0 +1,325 @@
+// The web page in one real engine, driven as a pupil drives it: clicks, keys and taps on the real
+// buttons of the test build of the site, started from a fixed seed, and after every press the
+// status line, each bar's width, text and name, and the tooltips held to the oracle's account
+// of the same seed and presses (web_oracle, which shares no code with the page's core). Then
+// the tooltips' behaviour, and axe-core's accessibility rules in the page. In Chromium also what
+// only its DevTools protocol shows: the accessibility tree, the Content-Security-Policy's
+// reports, the site offline, installable, in dark and forced colours, on a phone and at 200 %.
+//
+//   node page_test.mjs chromium|firefox|webkit --site DIR --test-site DIR --oracle PROGRAM
+//     [--webdriver-port PORT --minibrowser PROGRAM]   (WebKit: the driver the caller started)
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { parseArgs } from 'node:util';
+import { openChromium, openFirefox, openWebKit } from './browsers.mjs';
+import { serve } from '../../web/serve.mjs';
+import { contrast, decodePng } from '../../test_support/png.mjs';
+
+const { positionals: [engine], values: options } = parseArgs({
+  allowPositionals: true,
+  options: {
+    site: { type: 'string' },
+    'test-site': { type: 'string' },
+    oracle: { type: 'string' },
+    'webdriver-port': { type: 'string' },
+    minibrowser: { type: 'string' },
+  },
+});
+
+function fail(what) {
+  throw new Error(`FAILED (${engine}): ${what}`);
+}
+function ok(what) {
+  console.log(`ok (${engine}): ${what}`);
+}
+function same(what, actual, expected) {
+  if (JSON.stringify(actual) !== JSON.stringify(expected)) {
+    fail(`${what}: ${JSON.stringify(actual)}, not ${JSON.stringify(expected)}`);
+  }
+}
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// Tries `condition` until it holds, for up to `seconds`; fails naming `what` if it never does.
+async function waitFor(what, condition, seconds = 10) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const result = await condition();
+    if (result) {
+      return result;
+    }
+    if (Date.now() > end) {
+      fail(`${what}: not within ${seconds} s`);
+    }
+    await sleep(50);
+  }
+}
+
+// The words the test expects, its own, in each language it checks: a bar's name and the chart's
+// tooltip for a state of the oracle's.
+const WORDS = {
+  en: {
+    does: ['Roll the die once', 'Roll the die 10 times', 'Roll the die 100 times',
+      'Roll the die 1000 times', 'Set every count to zero'],
+    bar: (face, percent, count, total) =>
+      `Face ${face}: ${percent}%, ${count} of ${total} roll${total === 1 ? '' : 's'}`,
+    empty: (face) => `Face ${face}: no rolls`,
+    total: (total) => `Total: ${total} roll${total === 1 ? '' : 's'}`,
+    none: 'No rolls',
+  },
+  ja: {
+    does: ['サイコロを1回振る', 'サイコロを10回振る', 'サイコロを100回振る',
+      'サイコロを1000回振る', 'すべての回数を0に戻す'],
+    bar: (face, percent, count, total) => `${face}の目：${percent}%、${total}回中${count}回`,
+    empty: (face) => `${face}の目：まだ振っていません`,
+    total: (total) => `合計：${total}回`,
+    none: 'まだ振っていません',
+  },
+};
+
+function namesOf(state, words) {
+  return state.bars.map((bar, index) => (state.total === 0 ? words.empty(index + 1)
+    : words.bar(index + 1, parseInt(bar.text, 10), bar.count, state.total)));
+}
+
+// The oracle's states: at the start from `seed`, then after each press of `buttons`.
+function oracle(seed, buttons) {
+  return execFileSync(options.oracle, [String(seed), ...buttons.map(String)], { encoding: 'utf8' })
+    .trim().split('\n').map((line) => JSON.parse(line));
+}
+
+// What the page shows, read from it as a screen reader and an eye would: texts, names, and
+// each bar's width as laid out.
+function shown() {
+  const tip = (id) => document.getElementById(`${id}-tip`).textContent;
+  const bars = [3, 4, 5, 6, 7, 8].map((n) => document.getElementById(`Label${n}`));
+  return {
+    status: document.getElementById('Label1').textContent,
+    widths: bars.map((bar) => bar.getBoundingClientRect().width),
+    texts: bars.map((bar) => bar.textContent),
+    names: bars.map((bar) => bar.getAttribute('aria-label')),
+    barTips: bars.map((bar) => tip(bar.id)),
+    chartTip: tip('Label2'),
+    focused: document.activeElement?.id ?? null,
+  };
+}
+
+async function checkState(page, state, words, what) {
+  const page_ = await page.evaluate(shown);
+  same(`${what}: the status line`, page_.status, state.status);
+  same(`${what}: the bars' widths`, page_.widths, state.bars.map((bar) => bar.width));
+  same(`${what}: the bars' texts`, page_.texts, state.bars.map((bar) => bar.text ?? ''));
+  const names = namesOf(state, words);
+  same(`${what}: the bars' names`, page_.names, names);
+  same(`${what}: the bars' tooltips`, page_.barTips, names);
+  same(`${what}: the chart's tooltip`, page_.chartTip,
+    state.total === 0 ? words.none : [...names, words.total(state.total)].join('\n'));
+  return page_;
+}
+
+// Opens the test build's page and starts it from `seed`, once its core has loaded.
+async function start(page, url, seed) {
+  await page.goto(url);
+  await waitFor('the core loads', () => page.evaluate(() => 'dicetallyRestart' in globalThis));
+  await page.evaluate((s) => globalThis.dicetallyRestart(s), seed);
+}
+
+// A sequence of presses of every kind: Space on the first button, which has the focus when the
+// page opens; Tab and Enter, Tab and Space; mouse clicks; a tap; the reset and rolls after it.
+const SEED = 7;
+const PRESSES = [
+  { button: 1, how: 'Space on "１回"', keys: [' '] },
+  { button: 2, how: 'Tab, then Enter on "10回"', keys: ['Tab', 'Enter'] },
+  { button: 3, how: 'Tab, then Space on "100回"', keys: ['Tab', ' '] },
+  { button: 4, how: 'a click on "1000回"', click: true },
+  { button: 2, how: 'a tap on "10回"', tap: true },
+  { button: 5, how: 'a click on "RESET"', click: true },
+  { button: 1, how: 'a click on "１回"', click: true },
+  { button: 4, how: 'a click on "1000回"', click: true },
+];
+
+// Headless Firefox ESR never gives its window the system's focus (document.hasFocus() is false):
+// there a key reaches the focused button, trusted, but presses nothing, and focus moves without
+// a focus event, as in any window in the background. In such a page Tab moves the focus and a
+// click presses; a real window's keys are Orca's test's, which presses them in X.
+let KEYS_PRESS = true;
+
+async function checkPresses(page, url, words) {
+  const states = oracle(SEED, PRESSES.map((press) => press.button));
+  await start(page, url, SEED);
+  KEYS_PRESS = await page.evaluate(() => document.hasFocus());
+  if (!KEYS_PRESS) {
+    ok('the page has no focus of the system\'s: Tab moves the focus, clicks press');
+  }
+  // The page's own font, loaded whatever fonts the machine has (which glyphs it draws is
+  // Chromium's check).
+  same("the page's font", await page.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].find((face) => face.family.replace(/"/g, '') === 'dicetally')
+      ?.status ?? 'none';
+  }), 'loaded');
+  const first = await checkState(page, states[0], words, 'at the start');
+  same('the focus when the page opens', first.focused, 'Button1');
+  for (const [index, { ...press }] of PRESSES.entries()) {
+    const selector = `#Button${press.button}`;
+    if (!KEYS_PRESS && press.keys) {
+      press.how = press.how.replace(/(Space|Enter) on/, 'a click on');
+    }
+    for (const key of press.keys ?? []) {
+      if (key === 'Tab' || KEYS_PRESS) {
+        await page.key(key);
+      } else {
+        await page.click(selector);
+      }
+    }
+    if (press.keys) {
+      same(`the focus for ${press.how}`, await page.evaluate(() => document.activeElement.id),
+        `Button${press.button}`);
+    }
+    if (press.click) {
+      await page.click(selector);
+    }
+    if (press.tap) {
+      await page.tap(selector);
+    }
+    // The engine's own moment to run the press, then the whole picture at once.
+    await waitFor(`the status line after ${press.how}`, async () => (await page.evaluate(() =>
+      document.getElementById('Label1').textContent)) === states[index + 1].status);
+    await checkState(page, states[index + 1], words, `after ${press.how}`);
+    ok(`${press.how}: "${states[index + 1].status}", bars and names as the oracle's`);
+  }
+  // A hundred rolls from start-up seed 73 give face 3 29 of 100, which is 29 % in the window's
+  // arithmetic and 28 % in double precision.
+  const [, hundred] = oracle(73, [3]);
+  same("the oracle's 29 of 100", [hundred.bars[2].count, hundred.bars[2].text], [29, '29%']);
+  await start(page, url, 73);
+  await page.click('#Button3');
+  await waitFor('the status line after "100回" from seed 73', async () => (await page.evaluate(() =>
+    document.getElementById('Label1').textContent)) === hundred.status);
+  await checkState(page, hundred, words, 'after "100回" from seed 73');
+  ok('29 of 100 rolls: 29 %, as in the window\'s arithmetic, not double precision\'s 28 %');
+  // Tab goes from the first button through the others in their order, and to nothing else.
+  await page.evaluate(() => document.getElementById('Button1').focus());
+  const order = ['Button1'];
+  for (let i = 0; i < 4; i++) {
+    await page.key('Tab');
+    order.push(await page.evaluate(() => document.activeElement?.id ?? null));
+  }
+  same('the Tab order', order, ['Button1', 'Button2', 'Button3', 'Button4', 'Button5']);
+  ok('Tab goes through the five buttons in their order');
+}
+
+// A shown tooltip's text and rectangle, and the buttons' rectangles.
+function tooltip(id) {
+  const rect = (element) => {
+    const r = element.getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+  };
+  const tip = document.getElementById(`${id}-tip`);
+  return tip.hidden ? null : {
+    text: tip.textContent,
+    rect: rect(tip),
+    buttons: [...document.querySelectorAll('button')].map(rect),
+    screen: { width: document.documentElement.clientWidth, height: window.innerHeight },
+  };
+}
+
+function checkPlaced(tip, what) {
+  const covers = tip.buttons.some((b) => tip.rect.left < b.right && b.left < tip.rect.right &&
+    tip.rect.top < b.bottom && b.top < tip.rect.bottom);
+  if (covers || tip.rect.left < 0 || tip.rect.top < 0 || tip.rect.right > tip.screen.width ||
+      tip.rect.bottom > tip.screen.height) {
+    fail(`${what}: the tooltip at ${JSON.stringify(tip.rect)} covers a button or leaves the page`);
+  }
+}
+
+async function checkToolTips(page, url, words) {
+  await start(page, url, SEED);
+  await page.click('#Button4');  // bars to rest on
+  for (const [index, description] of words.does.entries()) {
+    const id = `Button${index + 1}`;
+    await page.hover(`#${id}`);
+    const tip = await waitFor(`the tooltip of ${id} on hover`, () => page.evaluate(tooltip, id));
+    same(`the tooltip of ${id}`, tip.text, description);
+    checkPlaced(tip, `the tooltip of ${id}`);
+  }
+  await page.key('Escape');
+  same('the tooltip after Escape', await page.evaluate(tooltip, 'Button5'), null);
+  // A bar's counts, on the bar.
+  await page.hover('#Label5', -5);
+  const bar = await waitFor('the tooltip of bar 3 on hover', () => page.evaluate(tooltip, 'Label5'));
+  same('the tooltip of bar 3', bar.text,
+    await page.evaluate(() => document.getElementById('Label5').getAttribute('aria-label')));
+  checkPlaced(bar, 'the tooltip of bar 3');
+  // On keyboard focus, at once: where the window has the focus, and so focus events.
+  if (!KEYS_PRESS) {
+    ok('tooltips on hover, clear of the buttons, dismissed with Escape');
+    return;
+  }
+  await page.hover('#Label2', 200);
+  await page.key('Tab');
+  const focused = await page.evaluate(() => document.activeElement.id);
+  const tip = await waitFor(`the tooltip of ${focused} when Tab moved the focus to it`,
+    () => page.evaluate(tooltip, focused), 2);
+  same(`the tooltip of ${focused} on focus`, tip.text,
+    words.does[Number(focused.replace('Button', '')) - 1]);
+  checkPlaced(tip, `the tooltip of ${focused} on focus`);
+  await page.key('Escape');
+  same('the focus tooltip after Escape', await page.evaluate(tooltip, focused), null);
+  ok('tooltips on hover and on keyboard focus, clear of the buttons, dismissed with Escape');
+}
+
+// axe-core's rules in the page, as it is after rolls: every violation, by rule and element.
+const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+async function checkAxe(page, url) {
+  await start(page, url, SEED);
+  await page.click('#Button4');
+  await page.evaluate(new Function(AXE));  // eslint-disable-line no-new-func
+  const violations = await page.evaluate(async () => {
+    const result = await globalThis.axe.run(document);
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+  });
+  const version = await page.evaluate(() => globalThis.axe.version);
+  same(`axe-core ${version}'s violations`, violations, []);
+  ok(`axe-core ${version}: 0 violations`);
+}
+
+async function main() {
+  const testSite = await serve(options['test-site']);
+  const open = { chromium: openChromium, firefox: openFirefox,
+    webkit: () => openWebKit({ port: options['webdriver-port'], miniBrowser: options.minibrowser }) };
+  const session = await open[engine]();
+  try {
+    await checkPresses(session.page, testSite.url, WORDS.en);
+    await checkToolTips(session.page, testSite.url, WORDS.en);
+    await checkAxe(session.page, testSite.url);
+    if (engine === 'chromium') {
+      const { checkChromium } = await import('./chromium_checks.mjs');
+      await checkChromium(session, { testSite, site: options.site, start, checkState, oracle,
+        oracleProgram: options.oracle,
+        WORDS, fail, ok, same, waitFor, decodePng, contrast });
+    }
+  } finally {
+    await session.close();
+  }
+  if (engine !== 'webkit') {
+    // The words in Japanese where the browser's language is.
+    const japanese = await open[engine]({ language: 'ja' });
+    try {
+      await start(japanese.page, testSite.url, SEED);
+      await japanese.page.click('#Button4');
+      const [, after] = oracle(SEED, [4]);
+      await checkState(japanese.page, after, WORDS.ja, 'in Japanese, after "1000回"');
+      same('the language of the page',
+        await japanese.page.evaluate(() => document.documentElement.lang), 'ja');
+      ok('in Japanese where the browser is: the names and tooltips in its words');
+    } finally {
+      await japanese.close();
+    }
+  }
+  await testSite.close();
+}
+
+main().catch((error) => {
+  console.error(error.message ?? error);
+  process.exit(1);
+});

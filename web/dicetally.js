@@ -1,0 +1,144 @@
+// The page's module: it wires the five buttons to the core, the engine and the display compiled
+// to WebAssembly, and writes what the core shows into the page. Every number and text the
+// window shows comes from the core; this module only draws them and puts them into words.
+import createCore from './dice_core.js';
+import { translations } from './words.js';
+import { ToolTips } from './tool_tips.js';
+
+// The buttons in their tab order: what each does (the rolls it makes, or none for the reset) and
+// the words that say so.
+const BUTTONS = [
+  { id: 'Button1', rolls: 1, description: 'Roll the die once' },
+  { id: 'Button2', rolls: 10, description: 'Roll the die 10 times' },
+  { id: 'Button3', rolls: 100, description: 'Roll the die 100 times' },
+  { id: 'Button4', rolls: 1000, description: 'Roll the die 1000 times' },
+  { id: 'Button5', rolls: 0, description: 'Set every count to zero' },
+];
+const FACES = [1, 2, 3, 4, 5, 6];
+
+// The words of the first of the browser's languages that the window has been translated to,
+// else English, the language the words are written in.
+function chooseLanguage(preferred) {
+  for (const tag of preferred) {
+    const language = tag.toLowerCase().split('-')[0];
+    if (language in translations) {
+      return language;
+    }
+  }
+  return 'en';
+}
+
+// A message of the window's translations with its numbers filled in: %1, %2, ... in order, and
+// %n, the count that chooses among a translation's plural forms.
+class Words {
+  constructor(language) {
+    this.language = language;
+    this.messages = translations[language];
+    this.plurals = new Intl.PluralRules(language);
+    this.categories = this.plurals.resolvedOptions().pluralCategories;
+  }
+
+  say(source, args = [], n = undefined) {
+    let text = this.messages[source] ?? source;
+    if (Array.isArray(text)) {
+      // Plural forms in CLDR's order of the language's categories, which is Qt Linguist's for
+      // English (one, other) and Japanese (other); a language that Qt orders otherwise would
+      // need its own order here.
+      const order = ['zero', 'one', 'two', 'few', 'many', 'other'].filter((c) =>
+        this.categories.includes(c));
+      const form = order.indexOf(this.plurals.select(Number(n)));
+      text = text[Math.min(Math.max(form, 0), text.length - 1)];
+    }
+    return text.replace(/%(n|\d)/g, (marker, which) =>
+      which === 'n' ? String(n) : String(args[Number(which) - 1]));
+  }
+}
+
+const core = await createCore();
+const session = core._dice_start();
+const decoder = new TextDecoder();
+// The text the core last wrote, `length` bytes of it.
+const text = (length) => {
+  const at = core._dice_text(session);
+  return decoder.decode(core.HEAPU8.subarray(at, at + length));
+};
+
+const words = new Words(chooseLanguage(navigator.languages ?? [navigator.language]));
+document.documentElement.lang = words.language;
+const status = document.getElementById('Label1');
+const chart = document.getElementById('Label2');
+const bars = FACES.map((face) => document.getElementById(`Label${face + 2}`));
+const tips = new ToolTips(document.getElementById('Form1'),
+  BUTTONS.map(({ id }) => document.getElementById(id)));
+for (const { id, description } of BUTTONS) {
+  tips.describe(document.getElementById(id), words.say(description));
+}
+
+// A bar's share in words: "16%, 167 of 1000 rolls", "100%, 1 of 1 roll", or "no rolls" after a
+// reset.
+function share(face, total) {
+  if (total === 0n) {
+    return words.say('no rolls');
+  }
+  const percent = core._dice_bar_percent(session, face);
+  const count = core._dice_bar_count(session, face);
+  return words.say('%1%, %2 of %3 roll(s)', [percent, count, total], total);
+}
+
+// Writes the core's picture into the page: the status line, which a screen reader then speaks
+// after a press, every bar's width and text, and the counts in words, as each bar's name and
+// tooltip.
+function show(pressed = true) {
+  // After a press a new text, so that a screen reader speaks it even where it reads as before;
+  // at the start only if it differs from the page's own, so that opening the page says no more
+  // than the page and its focused button.
+  const line = text(core._dice_status_line(session));
+  if (pressed || status.textContent !== line) {
+    status.textContent = line;
+  }
+  const total = core._dice_total(session);
+  const names = [];
+  for (const [index, face] of FACES.entries()) {
+    const bar = bars[index];
+    bar.style.setProperty('--width', core._dice_bar_width(session, face));
+    const length = core._dice_bar_text(session, face);
+    if (length > 0) {
+      bar.textContent = text(length);
+    }
+    const name = words.say('Face %1: %2', [face, share(face, total)]);
+    bar.setAttribute('aria-label', name);
+    tips.describe(bar, name);
+    names.push(name);
+  }
+  tips.describe(chart, total === 0n ? words.say('No rolls')
+    : [...names, words.say('Total: %1 roll(s)', [total], total)].join('\n'));
+}
+
+for (const { id, rolls } of BUTTONS) {
+  document.getElementById(id).addEventListener('click', () => {
+    if (rolls > 0) {
+      core._dice_roll(session, rolls);
+    } else {
+      core._dice_reset(session);
+    }
+    show();
+  });
+}
+show(false);
+// The window opens with the focus on its first button, as on the desktop, in the browsers that
+// leave autofocus to the page.
+if (document.activeElement === document.body) {
+  document.getElementById('Button1').focus();
+}
+
+// The test build's core can start again from a seed a test chooses; the site's has no such
+// function.
+if (core._dice_restart) {
+  globalThis.dicetallyRestart = (seed) => {
+    core._dice_restart(session, seed);
+    show();
+  };
+}
+
+// Offline after the first visit, and installable as an app.
+navigator.serviceWorker?.register('sw.js').catch(() => {});
