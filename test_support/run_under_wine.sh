@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# run_under_wine.sh PREFIX DLL_DIR PROGRAM [ARGUMENT...]: runs a Windows program under wine64 in
-# the wine prefix PREFIX, made on first use, finding the DLLs it imports in DLL_DIR (Qt's) and
-# in MinGW-w64's run time. The build's tests run through it, as CMake's emulator; with DLL_DIR
-# empty, a program finds only what Windows has and what lies beside it, as an installed one.
+# run_under_wine.sh PREFIX DLL_PATH PROGRAM [ARGUMENT...]: runs a Windows program under wine64 in
+# the wine prefix PREFIX, made on first use, finding the DLLs it imports in the folders of
+# DLL_PATH, separated by colons (Qt's and MinGW-w64's run time's: the Windows toolchain's
+# DICETALLY_WINDOWS_DLL_PATH). The build's tests run through it, as CMake's emulator; with
+# DLL_PATH empty, a program finds only what Windows has and what lies beside it, as an installed
+# one.
 #
 # The prefix is a Windows desktop with the system colours of Windows 10 where the window uses
 # them: the right-hand end of an active title bar's gradient is 185 209 234, whose red and blue
@@ -10,7 +12,7 @@
 # WINEQT_*; Qt Test's messages go to the standard error, not to the debugger; and Qt's offscreen
 # platform, which finds fonts only in one folder, finds the Japanese font there.
 set -euo pipefail
-prefix=$1 dll_dir=$2
+prefix=$1 dll_path=$2
 shift 2
 
 wine=/usr/lib/wine/wine64
@@ -50,10 +52,9 @@ mkdir -p "$(dirname "$prefix")"
 ) 9>"$prefix.lock"
 
 unset WINEPATH
-if [ -n "$dll_dir" ]; then
-  runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-  threads=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
-  WINEPATH="$(windows_path "$dll_dir");$(windows_path "$runtime");$(windows_path "$threads")"
+if [ -n "$dll_path" ]; then
+  IFS=: read -r -a folders <<<"$dll_path"
+  WINEPATH=$(for folder in "${folders[@]}"; do windows_path "$folder"; done | paste -sd ';')
   export WINEPATH
 fi
 

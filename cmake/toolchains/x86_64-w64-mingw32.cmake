@@ -23,7 +23,19 @@ set(QT_HOST_PATH /usr CACHE PATH "Qt for the build machine, whose tools generate
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH
   "CMake packages of QT_HOST_PATH's Qt")
 
+# The folders of MinGW-w64's run-time DLLs that every program built here imports, C++'s and POSIX
+# threads': the packages take them from there, and wine finds them there for the tests.
+set(DICETALLY_MINGW_RUNTIME)
+foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  get_filename_component(folder ${path} DIRECTORY)
+  list(APPEND DICETALLY_MINGW_RUNTIME ${folder})
+endforeach()
+list(REMOVE_DUPLICATES DICETALLY_MINGW_RUNTIME)
+
 # ctest, and whatever else runs a built program, runs it under wine64 in a wine prefix of the
-# build tree's own, with Qt's DLLs.
+# build tree's own, with Qt's DLLs and the run time's (DICETALLY_WINDOWS_DLL_PATH).
+string(JOIN ":" DICETALLY_WINDOWS_DLL_PATH ${DICETALLY_WINDOWS_QT}/bin ${DICETALLY_MINGW_RUNTIME})
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../../test_support/run_under_wine.sh
-  ${CMAKE_BINARY_DIR}/wine ${DICETALLY_WINDOWS_QT}/bin)
+  ${CMAKE_BINARY_DIR}/wine ${DICETALLY_WINDOWS_DLL_PATH})
