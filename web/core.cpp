@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "display/buttons.h"
 #include "display/display.h"
 #include "engine/generator.h"
 #include "engine/tally.h"
@@ -51,16 +52,17 @@ void dice_restart(Session* session, std::uint32_t seed) {
 }
 #endif
 
-void dice_roll(Session* session, int times) {
-  for (int i = 0; i < times; ++i) {
-    session->tally.RollDie();
-  }
-}
-
-void dice_reset(Session* session) { session->tally.ResetTally(); }
+// A click on button 1 to 5, as on the window's: it rolls, or resets the counts.
+void dice_press(Session* session, int button) { dice::PressButton(session->tally, button); }
 
 // Where the texts below are written: each returns its length in bytes.
 const char* dice_text(const Session* session) { return session->text.data(); }
+
+// What button 1 to 5 does, in the window's own words, which the page translates as the window
+// does.
+int dice_button_description(Session* session, int button) {
+  return Written(*session, dice::ButtonDesignOf(button).description);
+}
 
 int dice_status_line(Session* session) {
   return Written(*session, dice::StatusLineOf(session->display.Shown()).view());

@@ -5,15 +5,9 @@ import createCore from './dice_core.js';
 import { translations } from './words.js';
 import { ToolTips } from './tool_tips.js';
 
-// The buttons in their tab order: what each does (the rolls it makes, or none for the reset) and
-// the words that say so.
-const BUTTONS = [
-  { id: 'Button1', rolls: 1, description: 'Roll the die once' },
-  { id: 'Button2', rolls: 10, description: 'Roll the die 10 times' },
-  { id: 'Button3', rolls: 100, description: 'Roll the die 100 times' },
-  { id: 'Button4', rolls: 1000, description: 'Roll the die 1000 times' },
-  { id: 'Button5', rolls: 0, description: 'Set every count to zero' },
-];
+// The buttons, Button1 to Button5 in their tab order: what each does, and the words that say so,
+// are the core's, as the window's are.
+const BUTTONS = [1, 2, 3, 4, 5];
 const FACES = [1, 2, 3, 4, 5, 6];
 
 // The words of the first of the browser's languages that the window has been translated to,
@@ -68,10 +62,10 @@ document.documentElement.lang = words.language;
 const status = document.getElementById('Label1');
 const chart = document.getElementById('Label2');
 const bars = FACES.map((face) => document.getElementById(`Label${face + 2}`));
-const tips = new ToolTips(document.getElementById('Form1'),
-  BUTTONS.map(({ id }) => document.getElementById(id)));
-for (const { id, description } of BUTTONS) {
-  tips.describe(document.getElementById(id), words.say(description));
+const buttons = BUTTONS.map((number) => document.getElementById(`Button${number}`));
+const tips = new ToolTips(document.getElementById('Form1'), buttons);
+for (const [index, number] of BUTTONS.entries()) {
+  tips.describe(buttons[index], words.say(text(core._dice_button_description(session, number))));
 }
 
 // A bar's share in words: "16%, 167 of 1000 rolls", "100%, 1 of 1 roll", or "no rolls" after a
@@ -114,13 +108,9 @@ function show(pressed = true) {
     : [...names, words.say('Total: %1 roll(s)', [total], total)].join('\n'));
 }
 
-for (const { id, rolls } of BUTTONS) {
-  document.getElementById(id).addEventListener('click', () => {
-    if (rolls > 0) {
-      core._dice_roll(session, rolls);
-    } else {
-      core._dice_reset(session);
-    }
+for (const [index, number] of BUTTONS.entries()) {
+  buttons[index].addEventListener('click', () => {
+    core._dice_press(session, number);
     show();
   });
 }

@@ -41,11 +41,22 @@ def translations_of(paths):
     return languages
 
 
-def check_words(module, languages):
-    """Every message the page's module says is in every language: a source changed in the
-    window's translations and not in the page fails the build, rather than leave the page in
-    English."""
-    said = re.findall(r"(?:say\(|description: )'([^']*)'", module.read_text(encoding="utf-8"))
+def buttons_of(header):
+    """The buttons' captions and the words that say what each does, in their order, from the
+    display's table of them (display/buttons.h), where each row is a caption, its rolls and its
+    words marked for Qt's translation tools, which read them the same way."""
+    rows = re.findall(r'\{"([^"]+)", (?:\d+|std::nullopt), QT_TRANSLATE_NOOP\("WindowTexts", "([^"]+)"\)\}',
+                      header.read_text(encoding="utf-8"))
+    if len(rows) != 5:
+        sys.exit(f"make_site: {header} has {len(rows)} buttons in the form this script reads, not 5")
+    return rows
+
+
+def check_words(module, descriptions, languages):
+    """Every message the page's module says, and every button's words, is in every language: a
+    source changed in the window's translations and not in the page fails the build, rather than
+    leave the page in English."""
+    said = re.findall(r"say\('([^']*)'", module.read_text(encoding="utf-8")) + descriptions
     missing = [(language, source) for source in said
                for language, messages in languages.items() if source not in messages]
     if not said or missing:
@@ -94,6 +105,7 @@ def main():
     parser.add_argument("--core", type=Path, required=True, help="the core's .js, its .wasm beside")
     parser.add_argument("--pages", type=Path, nargs="+", required=True)
     parser.add_argument("--translations", type=Path, nargs="+", required=True)
+    parser.add_argument("--buttons", type=Path, required=True, help="the display's buttons.h")
     parser.add_argument("--icons", type=Path, nargs="+", required=True)
     parser.add_argument("--font", type=Path, required=True)
     parser.add_argument("--font-copyright", type=Path, required=True)
@@ -112,8 +124,14 @@ def main():
     for icon in args.icons:
         shutil.copyfile(icon, out / icon.name)
 
+    buttons = buttons_of(args.buttons)
+    page = pages["index.html.in"].read_text(encoding="utf-8")
+    for number, (caption, _) in enumerate(buttons, start=1):
+        page = page.replace(f"@CAPTION{number}@", caption)
+    (out / "index.html").write_text(page, encoding="utf-8")
+
     languages = translations_of(args.translations)
-    check_words(pages["dicetally.js"], languages)
+    check_words(pages["dicetally.js"], [words for _, words in buttons], languages)
     (out / "words.js").write_text(
         "// The window's words in each language it has, made from its translations.\n"
         f"export const translations = {json.dumps(languages, ensure_ascii=False, indent=1)};\n",
@@ -122,7 +140,7 @@ def main():
     # Every character the page can show: its own, every translation's, and the ASCII of the
     # status line and the percents.
     characters = set(chr(c) for c in range(0x20, 0x7F))
-    characters |= set(pages["index.html"].read_text(encoding="utf-8"))
+    characters |= set(page)
     characters |= set(json.dumps(languages, ensure_ascii=False))
     font = make_font(args.font, "".join(sorted(c for c in characters if c.isprintable())),
                      out / "dicetally.woff2")

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QtGlobal>
 #include <array>
 #include <optional>
 
@@ -25,23 +24,8 @@ inline constexpr std::array<BarDesign, kFaces> kBarDesigns = {{
     {NamedColor::clPurple, NamedColor::clWhite},
 }};
 
-// The buttons, Button1 to Button5, left to right along the bottom: each one's left edge, its
-// caption, the rolls a click on it makes (none: it resets the counts), and what it does in
-// words, for anyone who cannot read 回: the captions alone are only numbers. WindowTexts
-// translates the words.
-struct ButtonDesign {
-  int left;
-  const char16_t* caption;
-  std::optional<int> rolls;
-  const char* description;
-};
-
-inline constexpr std::array<ButtonDesign, 5> kButtonDesigns = {{
-    {16, u"１回", 1, QT_TRANSLATE_NOOP("WindowTexts", "Roll the die once")},
-    {104, u"10回", 10, QT_TRANSLATE_NOOP("WindowTexts", "Roll the die 10 times")},
-    {192, u"100回", 100, QT_TRANSLATE_NOOP("WindowTexts", "Roll the die 100 times")},
-    {280, u"1000回", 1000, QT_TRANSLATE_NOOP("WindowTexts", "Roll the die 1000 times")},
-    {368, u"RESET", std::nullopt, QT_TRANSLATE_NOOP("WindowTexts", "Set every count to zero")},
-}};
+// The buttons' left edges, Button1 to Button5, along the bottom; what each one says and does is
+// the display's ButtonDesign.
+inline constexpr std::array<int, 5> kButtonLefts = {16, 104, 192, 280, 368};
 
 }  // namespace dice

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "display/buttons.h"
 #include "window/accessible_roles.h"
 #include "window/announcer.h"
 #include "window/color_label.h"
@@ -53,10 +54,11 @@ QLabel* AddBar(QWidget* form, int face) {
 // Button 1 to 5, with its tooltip: what it does in words, which Qt also makes its description
 // for a screen reader.
 QPushButton* AddButton(QWidget* form, int number, const WindowTexts& texts) {
-  const dice::ButtonDesign& design = dice::kButtonDesigns[static_cast<std::size_t>(number - 1)];
-  auto* button = new FocusButton(QString::fromUtf16(design.caption), form);
+  const std::string_view caption = dice::ButtonDesignOf(number).caption;
+  auto* button = new FocusButton(
+      QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), form);
   button->setObjectName(QStringLiteral("Button%1").arg(number));
-  button->setGeometry(design.left, 264, 75, 25);
+  button->setGeometry(dice::kButtonLefts[static_cast<std::size_t>(number - 1)], 264, 75, 25);
   button->setToolTip(texts.ButtonDescription(number));
   // Return and Enter press the focused button, as Space does and as on most desktops.
   button->setAutoDefault(true);
@@ -153,22 +155,11 @@ void TForm1::Handle(Handler handler) {
 }
 
 void TForm1::FormCreate() { tally_.StartTally(); }
-void TForm1::Button1Click() { Press(1); }
-void TForm1::Button2Click() { Press(2); }
-void TForm1::Button3Click() { Press(3); }
-void TForm1::Button4Click() { Press(4); }
-void TForm1::Button5Click() { Press(5); }
-
-void TForm1::Press(int button) {
-  const std::optional<int> rolls = dice::kButtonDesigns[static_cast<std::size_t>(button - 1)].rolls;
-  if (!rolls) {
-    tally_.ResetTally();
-    return;
-  }
-  for (int i = 0; i < *rolls; ++i) {
-    tally_.RollDie();
-  }
-}
+void TForm1::Button1Click() { dice::PressButton(tally_, 1); }
+void TForm1::Button2Click() { dice::PressButton(tally_, 2); }
+void TForm1::Button3Click() { dice::PressButton(tally_, 3); }
+void TForm1::Button4Click() { dice::PressButton(tally_, 4); }
+void TForm1::Button5Click() { dice::PressButton(tally_, 5); }
 
 // Only what changed is written, so that the labels are updated and repainted only where the
 // picture differs, and the words are formatted only when the counts change.

@@ -52,9 +52,6 @@ class TForm1 final : public QWidget {
   // Runs a handler, then shows the display's picture: one update of the labels, and so one
   // repaint, however many rolls the handler made. A screen reader then hears the status line.
   void Handle(Handler handler);
-  // What a click on button 1 to 5 does, as its design says: rolls so many times back to back,
-  // or resets the counts.
-  void Press(int button);
   // Writes into the labels what differs between the display's picture and the one they show.
   void ShowPicture();
   // Tells the counts of `picture` in words: each bar's name and tooltip, and the chart's tooltip.

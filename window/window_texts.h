@@ -4,8 +4,8 @@
 #include <QString>
 #include <array>
 
+#include "display/buttons.h"
 #include "display/display.h"
-#include "window/layout.h"
 
 // The words that explain the window, in the desktop's language: what each button does, each
 // bar's name, which a screen reader reads and its tooltip shows, and the chart's tooltip. They

@@ -165,7 +165,14 @@ async function checkPresses(page, url, words) {
       press.how = press.how.replace(/(Space|Enter) on/, 'a click on');
     }
     for (const key of press.keys ?? []) {
-      if (key === 'Tab' || KEYS_PRESS) {
+      if (key === 'Tab') {
+        // A driver may hand on the next key before the browser has moved the focus: each key
+        // goes to where the focus has gone.
+        const from = await page.evaluate(() => document.activeElement?.id ?? null);
+        await page.key(key);
+        await waitFor(`the focus to move on from ${from} for ${press.how}`, async () =>
+          (await page.evaluate(() => document.activeElement?.id ?? null)) !== from);
+      } else if (KEYS_PRESS) {
         await page.key(key);
       } else {
         await page.click(selector);
@@ -202,7 +209,10 @@ async function checkPresses(page, url, words) {
   const order = ['Button1'];
   for (let i = 0; i < 4; i++) {
     await page.key('Tab');
-    order.push(await page.evaluate(() => document.activeElement?.id ?? null));
+    order.push(await waitFor(`the focus to move on from ${order.at(-1)}`, async () => {
+      const id = await page.evaluate(() => document.activeElement?.id ?? null);
+      return id !== order.at(-1) && id;
+    }));
   }
   same('the Tab order', order, ['Button1', 'Button2', 'Button3', 'Button4', 'Button5']);
   ok('Tab goes through the five buttons in their order');
@@ -256,15 +266,20 @@ async function checkToolTips(page, url, words) {
     return;
   }
   await page.hover('#Label2', 200);
+  const before = await page.evaluate(() => document.activeElement?.id ?? null);
   await page.key('Tab');
-  const focused = await page.evaluate(() => document.activeElement.id);
+  const focused = await waitFor(`the focus to move on from ${before}`, async () => {
+    const id = await page.evaluate(() => document.activeElement?.id ?? null);
+    return id !== before && id;
+  });
   const tip = await waitFor(`the tooltip of ${focused} when Tab moved the focus to it`,
     () => page.evaluate(tooltip, focused), 2);
   same(`the tooltip of ${focused} on focus`, tip.text,
     words.does[Number(focused.replace('Button', '')) - 1]);
   checkPlaced(tip, `the tooltip of ${focused} on focus`);
   await page.key('Escape');
-  same('the focus tooltip after Escape', await page.evaluate(tooltip, focused), null);
+  await waitFor('the focus tooltip to close after Escape',
+    async () => (await page.evaluate(tooltip, focused)) === null);
   ok('tooltips on hover and on keyboard focus, clear of the buttons, dismissed with Escape');
 }
 
