@@ -50,6 +50,15 @@ mkdir -p "$(dirname "$prefix")"
     touch "$prefix/.dicetally-ready"
   fi
 ) 9>"$prefix.lock"
+# The build's tests without a display run many at a time in one prefix, whose wine server would
+# otherwise end 3 s after its last program and take a program that starts just then down with it
+# ("wine client error: recvmsg: Connection reset by peer"): one server, started here, stays for
+# 30 s after the last instead. (Where one is running already, this one ends at once.) Not for a
+# prefix with a desktop, which must end with its X server, nor for a package's tests, which wait
+# for the server to end.
+if [ -z "${DISPLAY:-}" ] && [ -n "$dll_path" ]; then
+  /usr/lib/wine/wineserver -p30 2>/dev/null || true
+fi
 
 unset WINEPATH
 if [ -n "$dll_path" ]; then
