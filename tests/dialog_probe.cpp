@@ -16,21 +16,19 @@
 #include <cstdlib>
 #include <string>
 
+#include "test_support/windows_utf8.h"
+
 namespace {
 
-std::string Utf8(const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size,
-                      nullptr, nullptr);
-  // One line each, whatever the text holds.
-  for (char& c : bytes) {
+// One line each, whatever the text holds.
+std::string LineOf(const std::wstring& text) {
+  std::string line = Utf8(text);
+  for (char& c : line) {
     if (c == '\r' || c == '\n') {
       c = ' ';
     }
   }
-  return bytes;
+  return line;
 }
 
 std::wstring TextOf(HWND window) {
@@ -46,8 +44,8 @@ std::wstring ClassOf(HWND window) {
 }
 
 BOOL CALLBACK PrintControl(HWND control, LPARAM) {
-  std::printf("control %d %s %s\n", GetDlgCtrlID(control), Utf8(ClassOf(control)).c_str(),
-              Utf8(TextOf(control)).c_str());
+  std::printf("control %d %s %s\n", GetDlgCtrlID(control), LineOf(ClassOf(control)).c_str(),
+              LineOf(TextOf(control)).c_str());
   return TRUE;
 }
 
@@ -55,7 +53,7 @@ BOOL CALLBACK PrintWindow(HWND window, LPARAM) {
   if (IsWindowVisible(window)) {
     std::printf("window %llu %s\n",
                 static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(window)),
-                Utf8(TextOf(window)).c_str());
+                LineOf(TextOf(window)).c_str());
     EnumChildWindows(window, PrintControl, 0);
   }
   return TRUE;

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <string>
 
+#include "test_support/windows_utf8.h"
+
 namespace {
 
 DECLARE_HANDLE(HUIANODE);
@@ -25,19 +27,11 @@ Function Lookup(HMODULE library, const char* name) {
   return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
 }
 
-std::string Utf8(const wchar_t* text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), size, nullptr, nullptr);
-  bytes.resize(bytes.empty() ? 0 : bytes.size() - 1);
-  return bytes;
-}
-
 // A property's value as text: a string as it is, a number in decimal.
 std::string Text(const VARIANT& value) {
   switch (value.vt) {
     case VT_BSTR:
-      return Utf8(value.bstrVal);
+      return Utf8({value.bstrVal, SysStringLen(value.bstrVal)});
     case VT_I4:
       return std::to_string(value.lVal);
     case VT_EMPTY:
