@@ -54,6 +54,19 @@ async function waitFor(what, condition, seconds = 10) {
   }
 }
 
+// The focused element's id, or null.
+const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? null);
+// Presses Tab and waits for the focus to move on, as a driver may hand on the next key before
+// the browser has moved it: each key then goes to where the focus has gone. Gives where it went.
+async function pressTab(page, what) {
+  const from = await focusedId(page);
+  await page.key('Tab');
+  return waitFor(`the focus to move on from ${from} for ${what}`, async () => {
+    const id = await focusedId(page);
+    return id !== from && id;
+  });
+}
+
 // The words the test expects, its own, in each language it checks: a bar's name and the chart's
 // tooltip for a state of the oracle's.
 const WORDS = {
@@ -166,12 +179,7 @@ async function checkPresses(page, url, words) {
     }
     for (const key of press.keys ?? []) {
       if (key === 'Tab') {
-        // A driver may hand on the next key before the browser has moved the focus: each key
-        // goes to where the focus has gone.
-        const from = await page.evaluate(() => document.activeElement?.id ?? null);
-        await page.key(key);
-        await waitFor(`the focus to move on from ${from} for ${press.how}`, async () =>
-          (await page.evaluate(() => document.activeElement?.id ?? null)) !== from);
+        await pressTab(page, press.how);
       } else if (KEYS_PRESS) {
         await page.key(key);
       } else {
@@ -179,7 +187,7 @@ async function checkPresses(page, url, words) {
       }
     }
     if (press.keys) {
-      same(`the focus for ${press.how}`, await page.evaluate(() => document.activeElement.id),
+      same(`the focus for ${press.how}`, await focusedId(page),
         `Button${press.button}`);
     }
     if (press.click) {
@@ -208,11 +216,7 @@ async function checkPresses(page, url, words) {
   await page.evaluate(() => document.getElementById('Button1').focus());
   const order = ['Button1'];
   for (let i = 0; i < 4; i++) {
-    await page.key('Tab');
-    order.push(await waitFor(`the focus to move on from ${order.at(-1)}`, async () => {
-      const id = await page.evaluate(() => document.activeElement?.id ?? null);
-      return id !== order.at(-1) && id;
-    }));
+    order.push(await pressTab(page, 'the Tab order'));
   }
   same('the Tab order', order, ['Button1', 'Button2', 'Button3', 'Button4', 'Button5']);
   ok('Tab goes through the five buttons in their order');
@@ -266,12 +270,7 @@ async function checkToolTips(page, url, words) {
     return;
   }
   await page.hover('#Label2', 200);
-  const before = await page.evaluate(() => document.activeElement?.id ?? null);
-  await page.key('Tab');
-  const focused = await waitFor(`the focus to move on from ${before}`, async () => {
-    const id = await page.evaluate(() => document.activeElement?.id ?? null);
-    return id !== before && id;
-  });
+  const focused = await pressTab(page, 'its tooltip');
   const tip = await waitFor(`the tooltip of ${focused} when Tab moved the focus to it`,
     () => page.evaluate(tooltip, focused), 2);
   same(`the tooltip of ${focused} on focus`, tip.text,
