@@ -105,7 +105,8 @@ def make_font(source, characters, out):
 def hashed(name, data):
     """`name` with the hash of its content `data` before its suffix, "dicetally.3f2a9c1b0d.css":
     a new content is a new address, which no cache, the browser's or the service worker's, can
-    answer with the old one."""
+    answer with the old one. The service worker (sw.js.in) tells these names by their 10 hex
+    digits."""
     stem, dot, suffix = name.partition(".")
     return f"{stem}.{hashlib.sha256(data).hexdigest()[:10]}{dot}{suffix}"
 
