@@ -49,7 +49,9 @@ class Words {
 
 // The WebAssembly from the script itself, not fetched: a page opened from its file can fetch
 // nothing.
-const core = await createCore({ wasmBinary: Uint8Array.from(atob(CORE_WASM), (c) => c.charCodeAt(0)) });
+const core = await createCore({
+  wasmBinary: Uint8Array.from(atob(CORE_WASM), (c) => c.charCodeAt(0)),
+});
 const session = core._dice_start();
 const decoder = new TextDecoder();
 // The text the core last wrote, `length` bytes of it.

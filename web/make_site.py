@@ -204,8 +204,8 @@ def main():
     manifest = json.loads(pages["manifest.webmanifest"].read_text(encoding="utf-8"))
     for icon in manifest["icons"]:
         icon["src"] = names[icon["src"]]
-    (out / "manifest.webmanifest").write_text(json.dumps(manifest, indent=2) + "\n",
-                                              encoding="utf-8")
+    (out / "manifest.webmanifest").write_text(
+        json.dumps(manifest, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
     page = renamed(page, names, "index.html.in",
                    ["dicetally.css", "dicetally.js", "dicetally.svg", "dicetally-180.png"])
     (out / "index.html").write_text(page, encoding="utf-8")

@@ -169,7 +169,8 @@ async function main() {
   const server = await startServer(root);
   const url = `${server.url}school/dicetally/`;
   const open = { chromium: openChromium, firefox: openFirefox,
-    webkit: () => openWebKit({ port: options['webdriver-port'], miniBrowser: options.minibrowser }) };
+    webkit: () => openWebKit({ port: options['webdriver-port'],
+      miniBrowser: options.minibrowser }) };
   const session = await open[engine]();
   const { page } = session;
   try {
