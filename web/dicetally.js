@@ -1,9 +1,8 @@
-// The page's module: it wires the five buttons to the core, the engine and the display compiled
+// The page's own code: it wires the five buttons to the core, the engine and the display compiled
 // to WebAssembly, and writes what the core shows into the page. Every number and text the
-// window shows comes from the core; this module only draws them and puts them into words.
-import createCore from './dice_core.js';
-import { translations } from './words.js';
-import { ToolTips } from './tool_tips.js';
+// window shows comes from the core; this code only draws them and puts them into words.
+// make_site.py puts it last in the page's one script, after what it uses: createCore, the
+// core's WebAssembly (CORE_WASM), the window's translations and ToolTips (tool_tips.js).
 
 // The buttons, Button1 to Button5 in their tab order: what each does, and the words that say so,
 // are the core's, as the window's are.
@@ -48,7 +47,11 @@ class Words {
   }
 }
 
-const core = await createCore();
+// The WebAssembly from the script itself, not fetched: a page opened from its file can fetch
+// nothing.
+const core = await createCore({
+  wasmBinary: Uint8Array.from(atob(CORE_WASM), (c) => c.charCodeAt(0)),
+});
 const session = core._dice_start();
 const decoder = new TextDecoder();
 // The text the core last wrote, `length` bytes of it.
@@ -130,5 +133,12 @@ if (core._dice_restart) {
   };
 }
 
-// Offline after the first visit, and installable as an app.
-navigator.serviceWorker?.register('sw.js').catch(() => {});
+// Offline after the first visit, and installable as an app, where a web server serves the page.
+// Opened from its file, it has neither: a browser would refuse the manifest and the worker.
+if (location.protocol !== 'file:') {
+  const manifest = document.createElement('link');
+  manifest.rel = 'manifest';
+  manifest.href = 'manifest.webmanifest';
+  document.head.append(manifest);
+  navigator.serviceWorker?.register('sw.js').catch(() => {});
+}

@@ -1,11 +1,14 @@
-"""Makes the web page's site in one folder, as a web server hosts it: the page's own files, the
-core (its ES module and WebAssembly), the window's words from its Qt Linguist translations,
-the program's icons, the Japanese font cut down to the characters the page can show, with its
-licence, and the service worker with the versioned list of everything it keeps offline.
+"""Makes the web page's site in one folder, as a web server hosts it, and as a browser opens it
+from the folder itself: the page, its style, its one script (the core, the engine and the display
+compiled to WebAssembly, with the window's words from its Qt Linguist translations and the page's
+own code), the program's icons, the Japanese font cut down to the characters the page can show,
+with its licence, and the service worker with the versioned list of everything it keeps offline.
+Every file the page loads is named for its content, so that a version of the site is whole.
 
 Run by the web build (web/CMakeLists.txt) with Debian's Python, which has fontTools and Brotli.
 """
 import argparse
+import base64
 import hashlib
 import json
 import re
@@ -99,6 +102,43 @@ def make_font(source, characters, out):
     return font
 
 
+def hashed(name, data):
+    """`name` with the hash of its content `data` before its suffix, "dicetally.3f2a9c1b0d.css":
+    a new content is a new address, which no cache, the browser's or the service worker's, can
+    answer with the old one. The service worker (sw.js.in) tells these names by their 10 hex
+    digits."""
+    stem, dot, suffix = name.partition(".")
+    return f"{stem}.{hashlib.sha256(data).hexdigest()[:10]}{dot}{suffix}"
+
+
+def renamed(text, names, where, needed):
+    """`text` with every quoted file name of `names` (name -> hashed name) in it replaced; each of
+    `needed` must be there, or the page would load a name the site does not have."""
+    for name, new in names.items():
+        if name in needed and f'"{name}"' not in text:
+            sys.exit(f'make_site: {where} does not name "{name}"')
+        text = text.replace(f'"{name}"', f'"{new}"')
+    return text
+
+
+# The page's one script: a classic script, not a module, so that the page works opened from its
+# file too, where a browser loads no module. The core, its WebAssembly as text, the words and the
+# page's own code, in one function's scope, in this order.
+PAGE_SCRIPT = """\
+// The page's script, made by make_site.py: the core (the engine and the display compiled to
+// WebAssembly, by emscripten), the core's WebAssembly in base64, the window's words, then
+// tool_tips.js and dicetally.js.
+(async () => {{
+'use strict';
+{core}
+const CORE_WASM = '{wasm}';
+const translations = {words};
+{tool_tips}
+{page}
+}})();
+"""
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", type=Path, required=True)
@@ -116,47 +156,71 @@ def main():
     shutil.rmtree(out, ignore_errors=True)
     out.mkdir(parents=True)
     pages = {page.name: page for page in args.pages}
-    for name, page in pages.items():
-        if not name.endswith(".in"):
-            shutil.copyfile(page, out / name)
-    shutil.copyfile(args.core, out / "dice_core.js")
-    shutil.copyfile(args.core.with_suffix(".wasm"), out / "dice_core.wasm")
+    # Each file the page loads goes under a name made of its content (see hashed()); the site's
+    # entry points, index.html, sw.js and manifest.webmanifest, and the licences keep theirs.
+    names = {}
+
+    def write(name, data):
+        names[name] = hashed(name, data)
+        (out / names[name]).write_bytes(data)
+
     for icon in args.icons:
-        shutil.copyfile(icon, out / icon.name)
+        write(icon.name, icon.read_bytes())
 
     buttons = buttons_of(args.buttons)
     page = pages["index.html.in"].read_text(encoding="utf-8")
     for number, (caption, _) in enumerate(buttons, start=1):
         page = page.replace(f"@CAPTION{number}@", caption)
-    (out / "index.html").write_text(page, encoding="utf-8")
 
     languages = translations_of(args.translations)
     check_words(pages["dicetally.js"], [words for _, words in buttons], languages)
-    (out / "words.js").write_text(
-        "// The window's words in each language it has, made from its translations.\n"
-        f"export const translations = {json.dumps(languages, ensure_ascii=False, indent=1)};\n",
-        encoding="utf-8")
+    words = json.dumps(languages, ensure_ascii=False, indent=1)
 
     # Every character the page can show: its own, every translation's, and the ASCII of the
     # status line and the percents.
     characters = set(chr(c) for c in range(0x20, 0x7F))
     characters |= set(page)
     characters |= set(json.dumps(languages, ensure_ascii=False))
+    font_file = out / "font.woff2"
     font = make_font(args.font, "".join(sorted(c for c in characters if c.isprintable())),
-                     out / "dicetally.woff2")
-    (out / "LICENSE-font.txt").write_text(font_licence(font, args.font_copyright),
+                     font_file)
+    write("dicetally.woff2", font_file.read_bytes())
+    font_file.unlink()
+    (out / "LICENSE-font.txt").write_text(font_licence(font, args.font_copyright)
+                                          .replace("dicetally.woff2", names["dicetally.woff2"]),
                                           encoding="utf-8")
     shutil.copyfile(args.license, out / "LICENSE.txt")
 
+    style = pages["dicetally.css"].read_text(encoding="utf-8")
+    write("dicetally.css", renamed(style, names, "dicetally.css", ["dicetally.woff2"]).encode())
+    script = PAGE_SCRIPT.format(
+        core=args.core.read_text(encoding="utf-8"),
+        wasm=base64.b64encode(args.core.with_suffix(".wasm").read_bytes()).decode(),
+        words=words,
+        tool_tips=pages["tool_tips.js"].read_text(encoding="utf-8"),
+        page=pages["dicetally.js"].read_text(encoding="utf-8"))
+    write("dicetally.js", script.encode())
+
+    manifest = json.loads(pages["manifest.webmanifest"].read_text(encoding="utf-8"))
+    for icon in manifest["icons"]:
+        icon["src"] = names[icon["src"]]
+    (out / "manifest.webmanifest").write_text(
+        json.dumps(manifest, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+    page = renamed(page, names, "index.html.in",
+                   ["dicetally.css", "dicetally.js", "dicetally.svg", "dicetally-180.png"])
+    (out / "index.html").write_text(page, encoding="utf-8")
+
     # What the service worker keeps: everything the page loads, the page itself as its folder.
     # Not the licences, nor the icons a browser fetches itself when it installs the page as an
-    # app. Its version changes whenever any file of the site does.
+    # app. Its version is the hash of every file's content, and of the worker's own, so that
+    # any change to any file makes a new version, index.html's and the manifest's too, whose
+    # names stay.
     kept = sorted(path.name for path in out.iterdir()
                   if path.suffix not in (".txt", ".png") and path.name != "index.html")
-    digest = hashlib.sha256()
-    for name in sorted(path.name for path in out.iterdir()):
-        digest.update(name.encode() + b"\0" + (out / name).read_bytes())
     worker = pages["sw.js.in"].read_text(encoding="utf-8")
+    digest = hashlib.sha256(worker.encode())
+    for name in sorted(path.name for path in out.iterdir()):
+        digest.update(hashlib.sha256((out / name).read_bytes()).digest())
     worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
     worker = worker.replace("@FILES@", json.dumps(["./"] + kept))
     (out / "sw.js").write_text(worker, encoding="utf-8")

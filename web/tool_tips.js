@@ -1,3 +1,4 @@
+// The page's tooltips, part of its one script (make_site.py puts it before dicetally.js).
 // Tooltips as the desktop window shows them, and on keyboard focus too: what a button does, and
 // the counts behind the bars and the chart. One at a time, shown while the pointer rests on its
 // control or a key has moved the focus to it, hidden when the pointer or the focus leaves, and
@@ -25,7 +26,7 @@ function rect(left, top, width, height) {
 // (its width and height), clear of the rectangles of `keepClear`: above the pointer, or else to
 // its right, or to its left, or else below it and below whatever of `keepClear` it would cover
 // there. Where none of these fits, just below the pointer.
-export function toolTipPlace(width, height, x, y, screen, keepClear) {
+function toolTipPlace(width, height, x, y, screen, keepClear) {
   const pointer = rect(x, y, POINTER_REACH, POINTER_REACH);
   const fits = (tip) => tip.left >= 0 && tip.top >= 0 && tip.right <= screen.width &&
     tip.bottom <= screen.height && !intersects(tip, pointer) &&
@@ -50,7 +51,7 @@ export function toolTipPlace(width, height, x, y, screen, keepClear) {
   return fits(below) ? below : justBelow;
 }
 
-export class ToolTips {
+class ToolTips {
   // The tooltips of the controls in `form` (each control's is the element "<id>-tip"), kept
   // clear of `buttons`.
   constructor(form, buttons) {

@@ -36,6 +36,14 @@ const CHROMIUM_ARGS = ['--disable-gpu', '--disable-quic', '--no-first-run',
 class PuppeteerPage {
   constructor(page) {
     this.page = page;
+    // What the page's console shows as an error or a warning, and its uncaught errors.
+    this.complaints = [];
+    page.on('console', (message) => {
+      if (['error', 'warn', 'warning'].includes(message.type())) {
+        this.complaints.push(`${message.type()}: ${message.text()}`);
+      }
+    });
+    page.on('pageerror', (error) => this.complaints.push(`uncaught: ${error.message ?? error}`));
   }
 
   goto(url) {

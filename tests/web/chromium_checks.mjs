@@ -29,6 +29,14 @@ export async function checkChromium(session, t) {
   }
 }
 
+// The page opened from its file: the same accessibility tree, and its own font, which the page
+// loads from the folder as from a server.
+export async function checkChromiumFromFile(session, t) {
+  const cdp = await session.page.page.createCDPSession();
+  await checkAccessibilityTree(session.page, cdp, t);
+  await checkFont(cdp, t);
+}
+
 // Five buttons named by their captions and described by their tooltips, six bars whose names
 // carry their shares, and the status line as a polite live region holding the status line.
 async function checkAccessibilityTree(page, cdp, t) {

@@ -6,11 +6,17 @@
 // only its DevTools protocol shows: the accessibility tree, the Content-Security-Policy's
 // reports, the site offline, installable, in dark and forced colours, on a phone and at 200 %.
 //
+// With --from-file, the same presses, tooltips and rules on the pages opened from their files,
+// as from the unpacked ZIP, with no server: in Chromium and Firefox with nothing in the console.
+//
 //   node page_test.mjs chromium|firefox|webkit --site DIR --test-site DIR --oracle PROGRAM
-//     [--webdriver-port PORT --minibrowser PROGRAM]   (WebKit: the driver the caller started)
+//     [--from-file] [--webdriver-port PORT --minibrowser PROGRAM]
+//     (WebKit: the driver the caller started)
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { openChromium, openFirefox, openWebKit } from './browsers.mjs';
 import { serve } from '../../web/serve.mjs';
@@ -22,6 +28,7 @@ const { positionals: [engine], values: options } = parseArgs({
     site: { type: 'string' },
     'test-site': { type: 'string' },
     oracle: { type: 'string' },
+    'from-file': { type: 'boolean' },
     'webdriver-port': { type: 'string' },
     minibrowser: { type: 'string' },
   },
@@ -297,10 +304,55 @@ async function checkAxe(page, url) {
   ok(`axe-core ${version}: 0 violations`);
 }
 
+const open = { chromium: openChromium, firefox: openFirefox,
+  webkit: () => openWebKit({ port: options['webdriver-port'], miniBrowser: options.minibrowser }) };
+
+// The pages opened from their files, index.html in the folder as the ZIP unpacks it: the test
+// build's pressed and read as on a server, then the site's own, which rolls with no worker, no
+// manifest and no complaint.
+async function mainFromFile() {
+  const session = await open[engine]();
+  const fileOf = (folder) => pathToFileURL(join(folder, 'index.html')).href;
+  try {
+    const testSite = fileOf(options['test-site']);
+    await checkPresses(session.page, testSite, WORDS.en);
+    await checkToolTips(session.page, testSite, WORDS.en);
+    const complaints = session.page.complaints;
+    if (complaints) {
+      same('what the console says of the test build from its file', complaints, []);
+    }
+    // axe-core reads the style sheets itself, which a page from a file may not: its complaints.
+    await checkAxe(session.page, testSite);
+    complaints?.splice(0);
+    if (engine === 'chromium') {
+      const { checkChromiumFromFile } = await import('./chromium_checks.mjs');
+      await checkChromiumFromFile(session, { testSite: { url: testSite }, start, oracle, WORDS,
+        fail, ok, same });
+    }
+    await session.page.goto(fileOf(options.site));
+    await waitFor('the site from its file loads', () => session.page.evaluate(() =>
+      document.getElementById('Label3')?.hasAttribute('aria-label') ?? false));
+    same('the test seam in the site', await session.page.evaluate(() =>
+      'dicetallyRestart' in globalThis), false);
+    await session.page.click('#Button4');
+    await waitFor('the site from its file, "1000回"', async () => /Total:1000:/.test(
+      await session.page.evaluate(() => document.getElementById('Label1').textContent)));
+    if (complaints) {
+      same('what the console says of the site from its file', complaints, []);
+    }
+    ok(`the site from its file: it rolls${complaints ? ', nothing in the console'
+      : ''}`);
+  } finally {
+    await session.close();
+  }
+}
+
 async function main() {
+  if (options['from-file']) {
+    await mainFromFile();
+    return;
+  }
   const testSite = await serve(options['test-site']);
-  const open = { chromium: openChromium, firefox: openFirefox,
-    webkit: () => openWebKit({ port: options['webdriver-port'], miniBrowser: options.minibrowser }) };
   const session = await open[engine]();
   try {
     await checkPresses(session.page, testSite.url, WORDS.en);

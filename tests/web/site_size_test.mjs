@@ -16,7 +16,7 @@ for (const name of readdirSync(site).sort()) {
   const gzipped = /\.(woff2|png)$/.test(name) ? bytes.length : gzipSync(bytes, { level: 9 }).length;
   const counted = loaded.has(name);
   total += counted ? gzipped : 0;
-  console.log(`${name.padEnd(22)} ${String(bytes.length).padStart(7)} ${String(gzipped)
+  console.log(`${name.padEnd(30)} ${String(bytes.length).padStart(7)} ${String(gzipped)
     .padStart(7)} gzipped${counted ? '' : '  (not with the page)'}`);
 }
 console.log(`a first visit: ${total} bytes gzipped, at most ${LIMIT}`);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the page test in WebKitGTK: an X server of its own, WebKitGTK's WebDriver on a free port
-# of this machine, and the test (the arguments after MiniBrowser's path), which the driver's
-# MiniBrowser serves. Stops both by their PIDs when the test ends.
+# Runs a browser test in WebKitGTK (page_test.mjs or update_test.mjs): an X server of its own,
+# WebKitGTK's WebDriver on a free port of this machine, and the test (the arguments after
+# MiniBrowser's path), which the driver's MiniBrowser serves. Stops both by their PIDs when the
+# test ends.
 set -euo pipefail
 minibrowser=$1
 shift
