@@ -336,8 +336,9 @@ async function checkFirefox(root, state) {
       await waitFor(`${folder} reloaded offline in Firefox`, ready(page));
       await press(page, 3, 100, `${folder} offline in Firefox`);
       await open(page, `${folder}index.html`, 'offline in Firefox');
+      // (Whether the font is kept offline is Chromium's check: Firefox keeps the faces it has
+      // loaded for as long as it runs.)
       await press(page, 2, 10, `${folder}index.html offline in Firefox`);
-      await checkFonts(page, `${folder}index.html offline in Firefox`);
       ok(`Firefox: ${folder} loads, rolls, its worker's scope is the folder; offline the ` +
         'folder and index.html load and roll');
     }
