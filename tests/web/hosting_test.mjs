@@ -79,8 +79,12 @@ pid ${join(state, 'nginx.pid')};
 error_log ${join(state, 'error.log')};
 events { worker_connections 64; }
 http {
+  # As Debian's own nginx.conf has it.
   include /etc/nginx/mime.types;
   default_type application/octet-stream;
+  sendfile on;
+  tcp_nopush on;
+  gzip on;
   access_log ${join(state, 'access.log')};
 ${paths}
   server {
