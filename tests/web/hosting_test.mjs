@@ -1,5 +1,5 @@
 // The site as a school hosts it: copied into two folders of one web site (/maths/dicetally/ and
-// /science/dicetally/) on a real web server, Debian's nginx with its stock types of files or
+// /science/dicetally/, there as another version of the site) on a real web server, Debian's nginx with its stock types of files or
 // Python's http.server, each started here on 127.0.0.1 alone. In Chromium, in each folder: the
 // page loads and rolls, its service worker's scope is its folder, its manifest parses and the
 // page is installable, as an app of its own, which the other folder's copy is not; with the
@@ -10,7 +10,7 @@
 //
 //   node hosting_test.mjs nginx|python --site DIR [--nginx PROGRAM]
 import { spawn } from 'node:child_process';
-import { chmodSync, cpSync, mkdtempSync, readdirSync, rmSync, writeFileSync,
+import { chmodSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync,
   chownSync, lstatSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -359,6 +359,15 @@ async function main() {
     for (const folder of FOLDERS) {
       cpSync(options.site, join(root, folder), { recursive: true });
     }
+    // The second folder's copy another version of the site, as where one teacher has put a new
+    // one up and the other not: its worker keeps the site in a cache of another name.
+    const worker = join(root, FOLDERS[1], 'sw.js');
+    const older = readFileSync(worker, 'utf8').replace(/(const CACHE = .)dicetally-/,
+      '$1dicetally-older-');
+    if (older === readFileSync(worker, 'utf8')) {
+      fail(`no cache name of the form this test changes in ${worker}`);
+    }
+    writeFileSync(worker, older);
     for (const browser of [checkChromium, checkFirefox]) {
       const state = mkdtempSync(join(work, 'server-'));
       if (kind === 'nginx' && process.getuid?.() === 0) {
