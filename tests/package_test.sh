@@ -216,6 +216,35 @@ for feature in 'Position Independent Executable' 'Stack protected' 'Read-only re
   'Immediate binding'; do
   grep -q "^ $feature: yes" "$work/hardening" || fail "hardening: $feature"
 done
+# On amd64, x86's control-flow protection (-fcf-protection): each object file marks the code it
+# holds as fit for indirect-branch tracking and shadow stacks (IBT, SHSTK), and the linker marks
+# the program so only when every file it links in is marked. Debian 12's C library is built
+# without it: its start files, which every program links (Scrt1.o, crti.o, crtn.o), lack the
+# mark, and so does any program built here, as hardening-check reports. So the linker is asked
+# which files lack it, linking the program again with the build's own command, to the very same
+# bytes: none but the C library's may, and with none, the program must carry the mark.
+if [ "$architecture" = amd64 ]; then
+  link_dir=$build/window
+  link=$link_dir/CMakeFiles/dicetally.dir/link.txt
+  [ -f "$link" ] || fail "the build has no link command for the program ($link)"
+  relink=$(sed "s| -o \.\./dicetally | -o $work/relinked -Wl,-z,cet-report=warning |" "$link")
+  [[ "$relink" == *"$work/relinked"* ]] || fail "the program's link command names no ../dicetally"
+  (cd "$link_dir" && bash -c "$relink") 2>"$work/cet-report" ||
+    { cat "$work/cet-report" >&2; fail "the program does not link again"; }
+  cmp -s "$work/relinked" "$build/dicetally" || fail "the program linked again is not the built one"
+  unmarked=$(sed -n 's/^.*: \(.*\): warning: missing IBT.*$/\1/p' "$work/cet-report")
+  while IFS= read -r file; do
+    [ -n "$file" ] || continue
+    owner=$(dpkg -S "$(readlink -f "$file")" 2>/dev/null | cut -d: -f1) || true
+    [ "$owner" = libc6-dev ] ||
+      fail "hardening: control-flow protection: ${file#"$link_dir"/} lacks the IBT and SHSTK marks"
+  done <<<"$unmarked"
+  echo "files that lack control-flow protection's marks: the C library's $(xargs -r -n 1 basename <<<"$unmarked" | tr '\n' ' ')"
+  if [ -z "$unmarked" ]; then
+    readelf -n "$work/unpacked/usr/bin/dicetally" | grep -q 'x86 feature: IBT, SHSTK' ||
+      fail "hardening: control-flow protection: the program lacks the IBT and SHSTK marks"
+  fi
+fi
 # On arm64, branch protection in x86's control-flow protection's place, which hardening-check
 # cannot see in arm64 code: functions that sign their return address.
 if [ "$architecture" = arm64 ]; then
