@@ -96,6 +96,69 @@ launchable=$(xmllint --xpath 'string(/component/launchable[@type="desktop-id"])'
 [[ -n "$launchable" && -f "$share/applications/$launchable" ]] ||
   fail "the metainfo launches $launchable, which is not shipped"
 
+# The licences the metainfo declares, which software centres show, are those of the package's
+# copyright file, as installed: the program's (project_license), that of every source file of
+# the program, and the metainfo's own (metadata_license), that of the metainfo's file; the
+# copyright file's paragraph of the program's licence is the text of the source's LICENSE; and
+# licensecheck, which knows the licences' texts, reads that text as the licence of the same name.
+copyright=$share/doc/dicetally/copyright
+cmp -s "$metainfo" "$source_dir/packaging/linux/dicetally.metainfo.xml" ||
+  fail "the installed metainfo is not packaging/linux/dicetally.metainfo.xml"
+project_license=$(xmllint --xpath 'string(/component/project_license)' "$metainfo")
+metadata_license=$(xmllint --xpath 'string(/component/metadata_license)' "$metainfo")
+read -r _ read_license < <(licensecheck --shortname-scheme=spdx "$source_dir/LICENSE") || true
+[ "$read_license" = "$project_license" ] ||
+  fail "the metainfo's project_license is $project_license, but LICENSE's text is ${read_license:-no licence}"
+(cd "$source_dir" && find engine display window -type f) >"$work/program-sources"
+python3 - "$copyright" "$source_dir/LICENSE" "$project_license" "$metadata_license" \
+  packaging/linux/dicetally.metainfo.xml "$work/program-sources" <<'LICENCES' ||
+import fnmatch, re, sys
+
+copyright, license_file, project_license, metadata_license, metainfo, sources = sys.argv[1:]
+# The copyright file's paragraphs (machine-readable format 1.0): fields of "Name: value", a
+# value going on in lines that start with a space, and a line of " ." an empty line of it.
+paragraphs = []
+for block in re.split(r"\n\s*\n", open(copyright, encoding="utf-8").read().strip()):
+    fields, name = {}, None
+    for line in block.splitlines():
+        if line[:1] in (" ", "\t") and name:
+            fields[name].append("" if line.strip() == "." else line.strip())
+        else:
+            name, _, value = line.partition(":")
+            fields[name] = [value.strip()]
+    paragraphs.append(fields)
+files = [p for p in paragraphs if "Files" in p]
+texts = {p["License"][0]: p["License"][1:] for p in paragraphs if "Files" not in p and "License" in p}
+
+def licence_of(path):
+    """The licence of a file of the source: the last Files paragraph whose patterns match it."""
+    found = None
+    for paragraph in files:
+        if any(fnmatch.fnmatchcase(path, pattern) for pattern in " ".join(paragraph["Files"]).split()):
+            found = paragraph["License"][0]
+    return found
+
+problems = []
+for source in open(sources, encoding="utf-8").read().splitlines():
+    if licence_of(source) != project_license:
+        problems.append(f"{source} is under {licence_of(source)}, not the project's {project_license}")
+if licence_of(metainfo) != metadata_license:
+    problems.append(f"the metainfo's metadata_license is {metadata_license}, but the copyright "
+                    f"file gives {metainfo} as {licence_of(metainfo)}")
+words = lambda lines: " ".join(" ".join(lines).split())
+text = texts.get(project_license, [])
+if not text or words(text) not in words(open(license_file, encoding="utf-8").read().splitlines()):
+    problems.append(f"the copyright file's {project_license} text is not LICENSE's")
+for name in {licence_of(metainfo), project_license} - {None}:
+    if not texts.get(name):
+        problems.append(f"the copyright file has no text of {name}")
+if problems:
+    sys.exit("\n".join(problems))
+LICENCES
+  fail "the metainfo's licences against the copyright file"
+echo "ok: the metainfo's licences, $project_license for the program and $metadata_license for" \
+  "itself, are those of the copyright file, and LICENSE is $project_license's text"
+
 # The menu entry as a desktop reads and launches it. A desktop's launcher starts another
 # architecture's program only through binfmt, which this machine has not: the entry, the same in
 # every package, is launched from the machine's own.
@@ -153,6 +216,35 @@ for feature in 'Position Independent Executable' 'Stack protected' 'Read-only re
   'Immediate binding'; do
   grep -q "^ $feature: yes" "$work/hardening" || fail "hardening: $feature"
 done
+# On amd64, x86's control-flow protection (-fcf-protection): each object file marks the code it
+# holds as fit for indirect-branch tracking and shadow stacks (IBT, SHSTK), and the linker marks
+# the program so only when every file it links in is marked. Debian 12's C library is built
+# without it: its start files, which every program links (Scrt1.o, crti.o, crtn.o), lack the
+# mark, and so does any program built here, as hardening-check reports. So the linker is asked
+# which files lack it, linking the program again with the build's own command, to the very same
+# bytes: none but the C library's may, and with none, the program must carry the mark.
+if [ "$architecture" = amd64 ]; then
+  link_dir=$build/window
+  link=$link_dir/CMakeFiles/dicetally.dir/link.txt
+  [ -f "$link" ] || fail "the build has no link command for the program ($link)"
+  relink=$(sed "s| -o \.\./dicetally | -o $work/relinked -Wl,-z,cet-report=warning |" "$link")
+  [[ "$relink" == *"$work/relinked"* ]] || fail "the program's link command names no ../dicetally"
+  (cd "$link_dir" && bash -c "$relink") 2>"$work/cet-report" ||
+    { cat "$work/cet-report" >&2; fail "the program does not link again"; }
+  cmp -s "$work/relinked" "$build/dicetally" || fail "the program linked again is not the built one"
+  unmarked=$(sed -n 's/^.*: \(.*\): warning: missing IBT.*$/\1/p' "$work/cet-report")
+  while IFS= read -r file; do
+    [ -n "$file" ] || continue
+    owner=$(dpkg -S "$(readlink -f "$file")" 2>/dev/null | cut -d: -f1) || true
+    [ "$owner" = libc6-dev ] ||
+      fail "hardening: control-flow protection: ${file#"$link_dir"/} lacks the IBT and SHSTK marks"
+  done <<<"$unmarked"
+  echo "files that lack control-flow protection's marks: the C library's $(xargs -r -n 1 basename <<<"$unmarked" | tr '\n' ' ')"
+  if [ -z "$unmarked" ]; then
+    readelf -n "$work/unpacked/usr/bin/dicetally" | grep -q 'x86 feature: IBT, SHSTK' ||
+      fail "hardening: control-flow protection: the program lacks the IBT and SHSTK marks"
+  fi
+fi
 # On arm64, branch protection in x86's control-flow protection's place, which hardening-check
 # cannot see in arm64 code: functions that sign their return address.
 if [ "$architecture" = arm64 ]; then

@@ -8,9 +8,10 @@
 # the installer's language (English, then Japanese), and changes nothing; a setup over the
 # installed version that is cancelled changes nothing either; one that is not upgrades it in
 # place and offers to run it at the end; and the uninstaller reports success only once every
-# installed file is gone, leaving nothing behind. Under wine64, in a wine prefix of its own and an
-# X server (Xvfb); the installer's dialogs are read and pressed through tests/dialog_probe.cpp,
-# built in the build folder.
+# installed file is gone, leaving nothing behind. Installed into a folder of the user's choosing,
+# a silent setup of the newer version upgrades it there. Under wine64, in a wine prefix of its
+# own and an X server (Xvfb); the installer's dialogs are read and pressed through
+# tests/dialog_probe.cpp, built in the build folder.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -414,3 +415,30 @@ rm "$installed/notes.txt"
 restart_windows
 unchanged before "installing and uninstalling"
 echo "ok: the uninstaller leaves nothing behind"
+
+# Installed into a folder of the user's choosing rather than Program Files, here silently with
+# /D=, the program is upgraded where it is: the setup of the newer version, silent too, finds the
+# folder that the installed one recorded, and leaves nothing in Program Files. (C:\Apps, the
+# folder of the user's own programs, is there before and stays.)
+mkdir "$drive_c/Apps"
+snapshot >"$work/apps"
+"${wine[@]}" "$installer" /S '/D=C:\Apps\DiceTally'
+/usr/lib/wine/wineserver -w
+chosen=$drive_c/Apps/DiceTally
+[ -f "$chosen/dicetally.exe" ] || fail "the installer, given /D=C:\\Apps\\DiceTally, put no dicetally.exe there"
+"${wine[@]}" "$newer" /S || fail "the silent setup of $newer_version over C:\\Apps\\DiceTally failed"
+/usr/lib/wine/wineserver -w
+[ "$(listed DisplayVersion)" = "$newer_version" ] ||
+  fail "after the setup of $newer_version, the installed programs' list shows version $(listed DisplayVersion)"
+programs=$(cd "$drive_c" && find . -path ./windows -prune -o -iname dicetally.exe -print)
+[ "$programs" = ./Apps/DiceTally/dicetally.exe ] ||
+  fail "after the setup of $newer_version over C:\\Apps\\DiceTally, the program is at: $programs"
+[ ! -e "$installed" ] || fail "the setup of $newer_version made C:\\Program Files\\Dice Tally"
+[ "$(on_drive_c "$(listed InstallLocation)")" -ef "$chosen" ] ||
+  fail "the installed programs' list places the program in $(listed InstallLocation)"
+echo "ok: the silent setup of $newer_version upgrades $version where it was installed, C:\\Apps\\DiceTally"
+"${wine[@]}" "$chosen/Uninstall.exe" /S
+/usr/lib/wine/wineserver -w
+restart_windows
+unchanged apps "installing into C:\\Apps\\DiceTally, upgrading and uninstalling"
+echo "ok: uninstalled from C:\\Apps\\DiceTally, it leaves nothing behind"
