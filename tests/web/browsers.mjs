@@ -100,10 +100,11 @@ async function launchPuppeteer(options, folder) {
   };
 }
 
-// Chromium, with `language` as the browser's language.
-export async function openChromium({ language = 'en-US' } = {}) {
+// Chromium, with `language` as the browser's language, and `extraArgs` of the caller's.
+export async function openChromium({ language = 'en-US', extraArgs = [] } = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'dicetally-chromium-'));
-  const args = [...CHROMIUM_ARGS, `--lang=${language}`, `--accept-lang=${language}`];
+  const args = [...CHROMIUM_ARGS, `--lang=${language}`, `--accept-lang=${language}`,
+    ...extraArgs];
   if (process.getuid?.() === 0) {
     args.push('--no-sandbox');
   }
@@ -111,13 +112,14 @@ export async function openChromium({ language = 'en-US' } = {}) {
     folder);
 }
 
-export async function openFirefox({ language = 'en-US' } = {}) {
+// Firefox ESR, with `language` as the browser's language, and `prefs` of the caller's.
+export async function openFirefox({ language = 'en-US', prefs = {} } = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'dicetally-firefox-'));
   return launchPuppeteer({
     browser: 'firefox',
     executablePath: await onPath('firefox-esr', 'firefox'),
     extraPrefsFirefox: { 'intl.accept_languages': language, 'intl.locale.requested': language,
-      'focusmanager.testmode': true },
+      'focusmanager.testmode': true, ...prefs },
   }, folder);
 }
 

@@ -316,6 +316,9 @@ async function checkSite(browser, site, t) {
       script.textContent = 'globalThis.inline = true';
       document.body.append(script);
     });
+    // The report is an event of its own, which may come after the script has been refused.
+    await t.waitFor('the report of the refused inline script', () => page.evaluate(() =>
+      globalThis.violations.length > 0), 5);
     t.same('an inline script', await page.evaluate(() => [globalThis.inline ?? false,
       globalThis.violations.length]), [false, 1]);
     t.ok('the Content-Security-Policy refuses an inline script, and reports it');

@@ -94,7 +94,9 @@ function makeSite({ marks }, index) {
   const out = join(work, `site-${index + 1}`);
   execFileSync(options.python, ['-B', options['make-site'], '--out', out, ...lines],
     { stdio: 'inherit' });
-  const cache = /const CACHE = '([^']+)';/.exec(readFileSync(join(out, 'sw.js'), 'utf8'))[1];
+  // The version's part of its cache's name, which the worker's folder follows.
+  const cache = /const CACHE = `(dicetally-[0-9a-f]+) /.exec(readFileSync(join(out, 'sw.js'),
+    'utf8'))[1];
   return { out, cache };
 }
 
@@ -159,7 +161,9 @@ async function load(page, url, published, what) {
   return version;
 }
 
-const cacheNames = (page) => page.evaluate(async () => (await caches.keys()).sort());
+// The versions whose caches the page's origin holds.
+const cacheNames = (page) => page.evaluate(async () =>
+  (await caches.keys()).map((name) => name.split(' ')[0]).sort());
 
 async function main() {
   const sites = VERSIONS.map(makeSite);
@@ -206,7 +210,8 @@ async function main() {
         });
         await waitFor(`${what}: the new worker installed`, () => page.evaluate(async (cache) => {
           const registration = await navigator.serviceWorker.getRegistration();
-          return await caches.has(cache) && registration && !registration.installing;
+          return (await caches.keys()).some((name) => name.startsWith(`${cache} `)) &&
+            registration && !registration.installing;
         }, sites[next].cache));
         // Its activation, which drops the old cache, if it has come.
         const end = Date.now() + 5000;
