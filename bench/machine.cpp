@@ -21,7 +21,8 @@ namespace {
 // and stepping as the kernel reports them in /proc/cpuinfo.
 std::string CpuName() {
   std::string name;
-  if (__get_cpuid_max(0x80000000U, nullptr) >= 0x80000004U) {
+  // GCC's <cpuid.h> gives the highest leaf as unsigned, Clang's as int: read as the leaf it is.
+  if (static_cast<unsigned>(__get_cpuid_max(0x80000000U, nullptr)) >= 0x80000004U) {
     std::array<char, 49> brand{};
     for (std::size_t leaf = 0; leaf < 3; ++leaf) {
       std::array<unsigned, 4> regs{};

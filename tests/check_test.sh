@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs script/check, with the project's own clang-format and clang-tidy settings, on a small tree
 # of its own: clean, it passes; with one finding of each of its four checkers, it fails at that
-# checker. A check that passes whatever it reads guards nothing.
+# checker; without the web build's compile_commands.json, it fails before clang-tidy reads any.
+# A check that passes whatever it reads guards nothing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "$here")
@@ -15,14 +16,15 @@ fail() {
 }
 
 # The tree: the script, the settings, and one formatted, warning-free source in a folder that
-# the checks read, compiled as the build's compile_commands.json says. No code makes a Steps:
+# the checks read, compiled as the build's compile_commands.json says, and one that only the web
+# build compiles, as its compile_commands.json says, with emscripten. No code makes a Steps:
 # clang-tidy's analyser, which follows the calls, then has nothing to say of its constructor, and
 # a fault there is cppcheck's alone.
 tree=$work/tree
-mkdir -p "$tree/script" "$tree/build"
+mkdir -p "$tree/script" "$tree/build" "$tree/build-web"
 cp "$source_dir/script/check" "$tree/script/"
 cp "$source_dir/.clang-format" "$source_dir/.clang-tidy" "$tree/"
-mkdir -p "$tree"/{engine,display,window,tests,test_support,bench,tools}
+mkdir -p "$tree"/{engine,display,window,web,tests,test_support,bench,tools}
 cat >"$tree/engine/sample.h" <<'CODE'
 #pragma once
 
@@ -62,6 +64,19 @@ int Twice(int start) {
 
 }  // namespace sample
 CODE
+cat >"$tree/web/core.cpp" <<'CODE'
+#include "engine/sample.h"
+
+extern "C" {
+
+int sample_twice(int start) {
+  sample::Counter counter(start);
+  counter.Next();
+  return counter.Next();
+}
+
+}  // extern "C"
+CODE
 cat >"$tree/script/count" <<'CODE'
 #!/usr/bin/env bash
 # Prints how many files the folder it is given holds.
@@ -83,6 +98,12 @@ cat >"$tree/build/compile_commands.json" <<JSON
 [{"directory": "$tree", "file": "$tree/engine/sample.cpp",
   "command": "c++ -std=c++20 -I$tree -c $tree/engine/sample.cpp"}]
 JSON
+cat >"$tree/build-web/compile_commands.json" <<JSON
+[{"directory": "$tree", "file": "$tree/engine/sample.cpp",
+  "command": "em++ -std=c++20 -I$tree -c $tree/engine/sample.cpp"},
+ {"directory": "$tree", "file": "$tree/web/core.cpp",
+  "command": "em++ -std=c++20 -I$tree -c $tree/web/core.cpp"}]
+JSON
 git -C "$tree" init -q
 git -C "$tree" add -A
 
@@ -99,6 +120,7 @@ echo "ok: a clean tree passes"
 findings=(
   "an unformatted header|engine/sample.h|s/int Next() { return ++count_; }/int Next(){return ++count_;}/|clang-format-violations|== clang-tidy"
   "a clang-tidy finding|engine/sample.cpp|s/^int Twice(int start) {/typedef int Count;\nint Twice(Count start) {/|modernize-use-using|== cppcheck"
+  "a clang-tidy finding in the web build's own source|web/core.cpp|s/^int sample_twice(int start) {/typedef int Count;\nint sample_twice(Count start) {/|web/core.cpp:.*modernize-use-using|== cppcheck"
   "a cppcheck finding|engine/sample.h|s/ : size_(size), taken_(size) {}/ : size_(size) {}/|uninitMemberVar|== shellcheck"
   "a shellcheck finding in a script|script/count|s/^count_files \"\$1\"$/unused=1\ncount_files \"\$1\"/|SC2034|static checks: clean"
   "a shellcheck finding in a sourced file|tests/count.sh|s/^  find /  echo \"\$unset_total\"\n  find /|SC2154|static checks: clean"
@@ -109,13 +131,21 @@ for finding in "${findings[@]}"; do
   sed -i "$edit" "$tree/$file"
   ! cmp -s "$tree/$file" "$work/clean" || fail "$what: the edit changed nothing"
   ! check || fail "$what passes"
-  grep -qF "$said" "$work/output" || fail "$what fails, but its checker does not name it ($said)"
+  grep -q "$said" "$work/output" || fail "$what fails, but its checker does not name it ($said)"
   ! grep -qx "$after" "$work/output" || fail "$what fails only after its step"
   cp "$work/clean" "$tree/$file"
   echo "ok: $what fails"
 done
+# Without the web build's compilation database the page's core would go unread: the check fails
+# and says what to run.
+mv "$tree/build-web" "$work/build-web"
+! check || fail "a tree without build-web/compile_commands.json passes"
+grep -q 'no build-web/compile_commands.json.*script/web' "$work/output" ||
+  fail "a tree without build-web/compile_commands.json fails, but does not say to run script/web"
+mv "$work/build-web" "$tree/build-web"
+echo "ok: a tree without the web build's compilation database fails"
 # cppcheck reads every folder of our sources: a finding in a file of any of them fails it.
-for folder in engine display window tests test_support bench tools; do
+for folder in engine display window web tests test_support bench tools; do
   cat >"$tree/$folder/planted.cpp" <<'CODE'
 namespace planted {
 

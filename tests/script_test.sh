@@ -40,8 +40,8 @@ mapfile -t fonts < <(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p
 package_needs=(dpkg-dev desktop-file-utils appstream lintian devscripts libxml2-utils man-db locales
   xvfb xdotool)
 # The tests' toolchain, which neither running nor packaging needs: GoogleTest, the emulator,
-# Google Benchmark, valgrind and the static checkers.
-toolchain=(libgtest-dev qemu-user libbenchmark-dev valgrind clang-tidy cppcheck shellcheck)
+# Google Benchmark, the second compiler (Clang), valgrind and the static checkers.
+toolchain=(libgtest-dev qemu-user libbenchmark-dev clang valgrind clang-tidy cppcheck shellcheck)
 # What the other Linux architectures' packages need on top, for each architecture of the
 # project's list: its cross compiler, and its Qt with OpenGL's headers; and what their tests
 # need: its GoogleTest and Qt's Wayland plugin.
@@ -304,9 +304,9 @@ done
 on_machine bash .ci/run || fail ".ci/run"
 installs_all ".ci/run" "${build_needs[@]}" "${package_needs[@]}" "${toolchain[@]}"
 # The web page first, whose site the optimised build's tests load; then each build with its
-# tests, optimised, then checked, then under the sanitizers, then the package as a packager builds
-# it, and its checks on that build; then, but for --native, the Raspberry Pi's two architectures
-# and Windows.
+# tests, optimised, then checked, then with Clang, then under the sanitizers, then the package as
+# a packager builds it, and its checks on that build; then, but for --native, the Raspberry Pi's
+# two architectures and Windows.
 steps() {
   sed -n 's/^\(cmake built [a-z-]*\): .*/\1/p; /^\(cmake configured\|ctest\|cpack\|script\|tests\)/p' \
     "$machine/state/log"
@@ -316,7 +316,10 @@ cmake configured default with BUILD_TESTING=ON
 cmake built default
 ctest tested default
 script/check
-cmake configured asan with BUILD_TESTING=ON
+cmake configured clang with BUILD_TESTING=ON CMAKE_CXX_COMPILER=clang++
+cmake built clang
+ctest tested clang
+cmake configured asan with BUILD_TESTING=ON DICETALLY_SANITIZERS=ON
 cmake built asan
 ctest tested asan
 cmake configured package with BUILD_TESTING=OFF
