@@ -1,6 +1,6 @@
 """What Orca, the screen reader, says while a blind pupil works the page in Firefox or Chromium:
 from the first button, which has the focus when the page opens, Space, Tab and Enter from button
-to button, RESET three times in a row; then up the page in browse mode to the status line. On
+to button, RESET four times in a row; then up the page in browse mode to the status line. On
 reaching a button Orca must say its caption and what it does; after every press, once, the status
 line that the page then shows, as the page's live region tells it, a press that shows the same
 line again included; and on arriving at the status line in browse mode, its text, which a pupil
@@ -104,11 +104,12 @@ def announced(total):
 
 
 def check_presses(speech, status, spoken):
-    """Presses every button from the keyboard, RESET three times in a row, Tab and shift+Tab
-    between them; after each, Orca must say, once, the status line the page then shows."""
+    """Presses every button from the keyboard, RESET four times in a row, Tab and shift+Tab
+    between them; after each, Orca must say, once, the status line the page then shows. The
+    line the page shows last follows a line shown again, as browse mode then reads it."""
     presses = [(0, "space", "Space"), (1, "Return", "Enter"), (2, "space", "Space"),
                (3, "space", "Space"), (4, "Return", "Enter"), (4, "space", "Space"),
-               (4, "Return", "Enter"), (3, "space", "Space")]
+               (4, "Return", "Enter"), (4, "space", "Space"), (3, "space", "Space")]
     total, at, checked = 0, 0, []
     for index, key, name in presses:
         while at != index:
