@@ -88,8 +88,14 @@ function share(face, total) {
 function show(pressed = true) {
   // After a press a new text, so that a screen reader speaks it even where it reads as before;
   // at the start only if it differs from the page's own, so that opening the page says no more
-  // than the page and its focused button.
+  // than the page and its focused button. Where it reads as before (a second RESET), Chromium
+  // tells of no change, and Orca passes over one that brings the very text of the last: the
+  // press then also puts the unseen no-break space after the line (#Label1.again), or takes it
+  // away, so that what a screen reader reads differs from the last while the line shown stays.
   const line = text(core._dice_status_line(session));
+  if (pressed && status.textContent === line) {
+    status.classList.toggle('again');
+  }
   if (pressed || status.textContent !== line) {
     status.textContent = line;
   }

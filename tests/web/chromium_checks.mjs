@@ -60,9 +60,16 @@ async function checkAccessibilityTree(page, cdp, t) {
   const status = seen.filter((node) => value(node, 'role') === 'status');
   t.same('live regions', status.map((node) => [property(node, 'live'), property(node, 'atomic')]),
     [['polite', true]]);
+  // The line in a paragraph of the region's, which a screen reader reads as text, where on the
+  // region itself it names the role; besides it at most the unseen space that follows a line
+  // shown again.
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const within = (node, ancestor) => node.parentId !== undefined &&
+    (node.parentId === ancestor.nodeId || within(byId.get(node.parentId) ?? {}, ancestor));
   const texts = seen.filter((node) => value(node, 'role') === 'StaticText' &&
-    node.parentId === status[0].nodeId).map((node) => value(node, 'name'));
-  t.same('the live status line', texts, [state.status]);
+    within(node, status[0])).map((node) => [value(byId.get(node.parentId), 'role'),
+    value(node, 'name')]).filter(([, name]) => name.trim());
+  t.same('the live status line', texts, [['paragraph', state.status]]);
   t.ok('accessibility tree: five named buttons with their descriptions, six bars named with ' +
     'their shares, the status line a polite live region');
 }
