@@ -109,9 +109,9 @@ EOF
   # The chart's bottom-right corner, at (507, 239) of the layout, shows on the screen; "1000回",
   # at the centre of its button (317, 276), fills the chart's first row, bar 1's red at its left.
   read -r X Y _ < <(client_geometry "$window")
-  color_at 507 239 '#C0C0C0' || fail "$screen: the chart's far corner is not on the screen"
+  color_at "${chart_corner[@]}" "$silver" || fail "$screen: the chart's far corner is not on the screen"
   xdotool mousemove --window "$window" "$(scaled 317)" "$(scaled 276)" click 1
-  wait_for "$screen: bar 1 shows after a click on 1000回" color_at 10 61 '#FF0000'
+  wait_for "$screen: bar 1 shows after a click on 1000回" color_at 10 "$(bar_row 1)" "${bar_colors[0]}"
 
   # Never smaller than it opened, which would cut off controls; larger where the screen has room.
   local client_width client_height

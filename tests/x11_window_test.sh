@@ -16,10 +16,8 @@ find_window
 read -r X Y WIDTH HEIGHT < <(client_geometry "$window")
 echo "window at $X,$Y, ${WIDTH}x$HEIGHT"
 
-silver='#C0C0C0'
-bar_colors=('#FF0000' '#A6CAF0' '#B9D1EA' '#FFFF00' '#00FF00' '#800080')
-
-row() { echo $((56 + 16 * ($1 - 1) + 5)); }
+# silver, bar_colors and bar_row are the design as desktop_session.sh's oracle has it.
+row() { bar_row "$1"; }
 
 # The pixels the checks look at: a few columns of every bar's row.
 columns=(8 48 100 138 300 507 508)

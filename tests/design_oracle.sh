@@ -1,0 +1,13 @@
+# shellcheck shell=bash
+# The window's design as the shell tests know it, written out here rather than read from the
+# program: the chart's colour and the bars', faces 1 to 6, as a screenshot gives them (#RRGGBB),
+# and the places the tests look at, in the design's pixels within the client area.
+# shellcheck disable=SC2034  # used by the scripts that source this
+silver='#C0C0C0'
+# shellcheck disable=SC2034
+bar_colors=('#FF0000' '#A6CAF0' '#B9D1EA' '#FFFF00' '#00FF00' '#800080')
+# The row of pixels through the middle of bar $1.
+bar_row() { echo $((56 + 16 * ($1 - 1) + 5)); }
+# The chart's bottom-right pixel.
+# shellcheck disable=SC2034
+chart_corner=(507 239)
