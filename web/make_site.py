@@ -1,7 +1,8 @@
 """Makes the web page's site in one folder, as a web server hosts it, and as a browser opens it
-from the folder itself: the page, its style, its one script (the core, the engine and the display
-compiled to WebAssembly, with the window's words from its Qt Linguist translations and the page's
-own code), the program's icons, the Japanese font cut down to the characters the page can show,
+from the folder itself: the page, with its captions, and its style, with the places, sizes and
+colours of the design (display/design.h, printed as JSON by the build), its one script (the core,
+the engine and the display compiled to WebAssembly, with the words from the Qt Linguist
+translations in translations/ and the page's own code), the program's icons, the Japanese font cut down to the characters the page can show,
 with its licence, and the service worker with the versioned list of everything it keeps offline.
 Every file the page loads is named for its content, so that a version of the site is whole.
 
@@ -71,8 +72,8 @@ def design_style(design):
 
 def check_words(module, descriptions, languages):
     """Every message the page's module says, and every button's words, is in every language: a
-    source changed in the window's translations and not in the page fails the build, rather than
-    leave the page in English."""
+    source changed in the translations and not in the page fails the build, rather than leave the
+    page in English."""
     said = re.findall(r"say\('([^']*)'", module.read_text(encoding="utf-8")) + descriptions
     missing = [(language, source) for source in said
                for language, messages in languages.items() if source not in messages]

@@ -7,7 +7,7 @@
 #include "window/accessible_roles.h"
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-  InstallAccessibleRoles();
+  SetAccessibleRole(staticMetaObject, QAccessible::Notification);
   setObjectName(QStringLiteral("Announcer"));
   // No size and no mouse: it covers nothing and draws nothing.
   resize(0, 0);

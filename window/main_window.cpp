@@ -67,7 +67,7 @@ QPushButton* AddButton(QWidget* form, int number, const WindowTexts& texts) {
 
 TForm1::TForm1(dice::StartSeedSource startSeed, const QLocale& language, QWidget* parent)
     : QWidget(parent), translation_(language), tally_(generator_, display_, std::move(startSeed)) {
-  InstallAccessibleRoles();
+  SetAccessibleRole(staticMetaObject, QAccessible::Window);
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
   setWindowIcon(ProgramIcon());

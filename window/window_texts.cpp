@@ -1,5 +1,6 @@
 #include "window/window_texts.h"
 
+#include <QCoreApplication>
 #include <QLatin1Char>
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,8 @@ WindowTexts::WindowTexts()
       //: The chart after a reset, when nothing has been rolled since.
       chartNoRolls_(tr("No rolls")) {
   for (std::size_t button = 0; button < dice::kButtonDesigns.size(); ++button) {
-    buttonDescriptions_[button] = tr(dice::kButtonDesigns[button].description);
+    buttonDescriptions_[button] = QCoreApplication::translate(
+        dice::kButtonWordsContext, dice::kButtonDesigns[button].description);
   }
 }
 
