@@ -56,20 +56,23 @@ inline constexpr std::array<ColorDesign, 9> kColorDesigns = {{
     {NamedColor::clPurple, "clPurple", {128, 0, 128}, "purple", "紫"},
     {NamedColor::clWhite, "clWhite", {255, 255, 255}, "white", "白"},
     {NamedColor::clBlack, "clBlack", {0, 0, 0}, "black", "黒"},
-    {NamedColor::clGradientActiveCaption, "clGradientActiveCaption", {185, 209, 234},
-     "light steel blue (#B9D1EA)", "明るい灰青色（#B9D1EA）"},
+    {NamedColor::clGradientActiveCaption,
+     "clGradientActiveCaption",
+     {185, 209, 234},
+     "light steel blue (#B9D1EA)",
+     "明るい灰青色（#B9D1EA）"},
 }};
 
-static_assert(
-    [] {
-      for (std::size_t i = 0; i < kColorDesigns.size(); ++i) {
-        if (static_cast<std::size_t>(kColorDesigns[i].color) != i) {
-          return false;
-        }
-      }
-      return true;
-    }(),
-    "kColorDesigns lists the colours in NamedColor's order");
+// Whether kColorDesigns lists the colours in NamedColor's order, which ColorDesignOf reads it by.
+constexpr bool ColorDesignsInOrder() {
+  for (std::size_t i = 0; i < kColorDesigns.size(); ++i) {
+    if (static_cast<std::size_t>(kColorDesigns[i].color) != i) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(ColorDesignsInOrder());
 
 constexpr const ColorDesign& ColorDesignOf(NamedColor color) {
   return kColorDesigns[static_cast<std::size_t>(color)];

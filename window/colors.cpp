@@ -28,9 +28,7 @@ QColor ColorOf(NamedColor color) {
   return ToQColor(ColorDesignOf(color).rgb);
 }
 
-double ContrastRatio(const QColor& a, const QColor& b) {
-  return ContrastRatio(ToRgb(a), ToRgb(b));
-}
+double ContrastRatio(const QColor& a, const QColor& b) { return ContrastRatio(ToRgb(a), ToRgb(b)); }
 
 QColor TextColorOn(const QColor& background, const QColor& windowText) {
   const Rgb text = ToRgb(windowText);

@@ -82,8 +82,7 @@ TForm1::TForm1(dice::StartSeedSource startSeed, const QLocale& language, QWidget
   // text scale makes the window too big for it. No window manager has framed it yet: until one
   // does, the client takes the whole outer rectangle, and Qt keeps that place for the frame.
   // Nor can it be made smaller than that, where part of the layout would be cut off.
-  const QRect outer =
-      dice::ClientWithin(OuterRect(), {}, dice::ScreenAreaOf(*screen()));
+  const QRect outer = dice::ClientWithin(OuterRect(), {}, dice::ScreenAreaOf(*screen()));
   setMinimumSize(outer.size());
   move(outer.topLeft());
   resize(outer.size());
@@ -133,8 +132,7 @@ bool TForm1::event(QEvent* event) {
                          outer.right() - client.right(), outer.bottom() - client.bottom());
     if (!frame.isNull()) {
       frameFitted_ = true;
-      const QRect fitted =
-          dice::ClientWithin(OuterRect(), frame, dice::ScreenAreaOf(*screen()));
+      const QRect fitted = dice::ClientWithin(OuterRect(), frame, dice::ScreenAreaOf(*screen()));
       setMinimumSize(fitted.size());
       setGeometry(fitted);
     }
