@@ -11,3 +11,6 @@ bar_row() { echo $((56 + 16 * ($1 - 1) + 5)); }
 # The chart's bottom-right pixel.
 # shellcheck disable=SC2034
 chart_corner=(507 239)
+# The centre of button $1 (1 to 5, left to right along the bottom, each 75 x 25), as "x y".
+button_lefts=(16 104 192 280 368)
+button_centre() { echo $((button_lefts[$1 - 1] + 37)) 276; }
