@@ -64,7 +64,7 @@ class WindowLayoutTest : public QObject {
     }
     QCOMPARE(children, order);
 
-    const auto look = [&p](int label) { return static_cast<ColorLabel*>(p.Label(label)); };
+    const auto look = [&p](int label) { return static_cast<dice::ColorLabel*>(p.Label(label)); };
     QCOMPARE(look(1)->FontColor(), kWindowText);
     QCOMPARE(look(2)->FontColor(), kWindowText);
     for (int face = 1; face <= dice::kFaces; ++face) {

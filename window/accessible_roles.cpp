@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace dice {
+
 namespace {
 
 // The classes that said their roles, with them; a handful, read on the GUI thread alone.
@@ -40,3 +42,5 @@ void SetAccessibleRole(const QMetaObject& type, QAccessible::Role role) {
   }
   Roles().emplace_back(&type, role);
 }
+
+}  // namespace dice

@@ -6,6 +6,8 @@
 
 #include "window/accessible_roles.h"
 
+namespace dice {
+
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
   SetAccessibleRole(staticMetaObject, QAccessible::Notification);
   setObjectName(QStringLiteral("Announcer"));
@@ -28,3 +30,5 @@ void Announcer::Announce(const QString& text) {
 #endif
   }
 }
+
+}  // namespace dice

@@ -34,9 +34,9 @@ QLabel* AddLabel(QWidget* form, const QString& name, dice::Box box, const QStrin
   const auto toColor = [](std::optional<NamedColor> named) -> std::optional<QColor> {
     return named ? std::optional(dice::ColorOf(*named)) : std::nullopt;
   };
-  auto* label = colors ? new ColorLabel(caption, dice::ColorOf(colors->color),
-                                        toColor(colors->textColor), form)
-                       : new ColorLabel(caption, std::nullopt, std::nullopt, form);
+  auto* label = colors ? new dice::ColorLabel(caption, dice::ColorOf(colors->color),
+                                              toColor(colors->textColor), form)
+                       : new dice::ColorLabel(caption, std::nullopt, std::nullopt, form);
   label->setObjectName(name);
   label->setGeometry(RectOf(box));
   return label;
@@ -51,9 +51,9 @@ QLabel* AddBar(QWidget* form, int face) {
 
 // Button 1 to 5, with its tooltip: what it does in words, which Qt also makes its description
 // for a screen reader.
-QPushButton* AddButton(QWidget* form, int number, const WindowTexts& texts) {
+QPushButton* AddButton(QWidget* form, int number, const dice::WindowTexts& texts) {
   const std::string_view caption = dice::ButtonDesignOf(number).caption;
-  auto* button = new FocusButton(
+  auto* button = new dice::FocusButton(
       QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), form);
   button->setObjectName(QStringLiteral("Button%1").arg(number));
   button->setGeometry(RectOf(dice::ButtonBox(number)));
@@ -67,10 +67,10 @@ QPushButton* AddButton(QWidget* form, int number, const WindowTexts& texts) {
 
 TForm1::TForm1(dice::StartSeedSource startSeed, const QLocale& language, QWidget* parent)
     : QWidget(parent), translation_(language), tally_(generator_, display_, std::move(startSeed)) {
-  SetAccessibleRole(staticMetaObject, QAccessible::Window);
+  dice::SetAccessibleRole(staticMetaObject, QAccessible::Window);
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(dice::ProgramIcon());
   setFont(dice::WindowFont());
   // The form is drawn in the desktop's button face with its window text: two roles of the same
   // palette, the desktop's, which it follows wherever that changes. A window that does not fill
@@ -107,7 +107,7 @@ TForm1::TForm1(dice::StartSeedSource startSeed, const QLocale& language, QWidget
   setTabOrder(Button2, Button3);
   setTabOrder(Button3, Button4);
   setTabOrder(Button4, Button5);
-  announcer_ = new Announcer(this);
+  announcer_ = new dice::Announcer(this);
 
   SetOnClick(Button1, &TForm1::Button1Click);
   SetOnClick(Button2, &TForm1::Button2Click);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace dice {
+
 namespace {
 
 // The number by which Qt chooses a count's plural form, which it takes as an int. A count past
@@ -70,3 +72,5 @@ QString WindowTexts::ChartDescription(const dice::Picture& picture,
   //: form.
   return text + tr("Total: %1 roll(s)", nullptr, PluralFormOf(picture.total)).arg(picture.total);
 }
+
+}  // namespace dice
