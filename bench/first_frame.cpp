@@ -40,7 +40,7 @@ std::unique_ptr<QWidget> MakeBareWindow() {
   auto window = std::make_unique<QWidget>();
   window->setWindowTitle(QStringLiteral("Form1"));
   // The same icon, set as any Qt program sets one, from the same PNGs.
-  window->setWindowIcon(ProgramIcon());
+  window->setWindowIcon(dice::ProgramIcon());
   // The same font as ours: Qt looks its families up in turn until one is installed.
   window->setFont(WindowFont());
   window->setGeometry(238, 223, 549, 377);

@@ -74,7 +74,7 @@ class LabelsPerRoll final : public DisplayOperations {
     chart_->setToolTip(texts_.ChartDescription(picture, names_));
   }
 
-  WindowTexts texts_;
+  dice::WindowTexts texts_;
   std::array<QString, kFaces> names_;
   TallyDisplay display_;
   QLabel* status_;

@@ -5,20 +5,21 @@
 #include <optional>
 #include <string_view>
 
-// Qt's translation tools find the texts to translate by this macro, which Qt defines just so: a
-// text marked with it is the text itself. The display needs no Qt for it.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
+// Marks `text` as words to translate in `context`: it is the text itself. The tools that
+// gather the words for translation find them by this name (translations/CMakeLists.txt).
+#define DICE_WORDS(context, text) text
 
 namespace dice {
+
+// The context the buttons' words are translated in, wherever they are shown.
+inline constexpr const char* kButtonWordsContext = "ButtonWords";
 
 class Tally;
 
 // A button of the window, Button1 to Button5 left to right along its bottom: its caption, the
 // rolls a click on it makes (none: it resets the counts), and what it does in words, for anyone
 // who cannot read 回, as the captions alone are only numbers. The desktop window and the web page
-// both have their buttons from here, and translate the words with the window's translations.
+// both have their buttons from here, and translate the words in kButtonWordsContext.
 struct ButtonDesign {
   std::string_view caption;  // UTF-8
   std::optional<int> rolls;
@@ -26,11 +27,11 @@ struct ButtonDesign {
 };
 
 inline constexpr std::array<ButtonDesign, 5> kButtonDesigns = {{
-    {"１回", 1, QT_TRANSLATE_NOOP("WindowTexts", "Roll the die once")},
-    {"10回", 10, QT_TRANSLATE_NOOP("WindowTexts", "Roll the die 10 times")},
-    {"100回", 100, QT_TRANSLATE_NOOP("WindowTexts", "Roll the die 100 times")},
-    {"1000回", 1000, QT_TRANSLATE_NOOP("WindowTexts", "Roll the die 1000 times")},
-    {"RESET", std::nullopt, QT_TRANSLATE_NOOP("WindowTexts", "Set every count to zero")},
+    {"１回", 1, DICE_WORDS("ButtonWords", "Roll the die once")},
+    {"10回", 10, DICE_WORDS("ButtonWords", "Roll the die 10 times")},
+    {"100回", 100, DICE_WORDS("ButtonWords", "Roll the die 100 times")},
+    {"1000回", 1000, DICE_WORDS("ButtonWords", "Roll the die 1000 times")},
+    {"RESET", std::nullopt, DICE_WORDS("ButtonWords", "Set every count to zero")},
 }};
 
 // Button 1 to 5's design.

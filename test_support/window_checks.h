@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/die.h"
 
@@ -31,15 +32,34 @@ inline void SetDesktopColors() {
   QApplication::setPalette(palette);
 }
 
-// The layout's own colours, written out here rather than read from the window's: the bars of
-// faces 1 to 6 (the third a system colour, as Windows desktops have it by default) and the chart.
+// The design as the C++ tests know it, written out here rather than read from the window's
+// table (display/design.h): a colour or a place that changes there and not here fails the tests
+// that use these.
+//
+// The bars' colours, faces 1 to 6 (the third a system colour, as Windows desktops have it by
+// default), and the chart's.
 inline constexpr std::array<QColor, dice::kFaces> kBarColors = {
     QColor(255, 0, 0),   QColor(166, 202, 240), QColor(185, 209, 234),
     QColor(255, 255, 0), QColor(0, 255, 0),     QColor(128, 0, 128)};
 inline constexpr QColor kSilver(192, 192, 192);
+// The bars' percents' colours: none for bar 5, whose percent is the window's text.
+inline constexpr std::array<std::optional<QColor>, dice::kFaces> kBarTextColors = {
+    QColor(255, 255, 255), QColor(255, 255, 255), QColor(255, 255, 255),
+    QColor(0, 0, 0),       std::nullopt,          QColor(255, 255, 255)};
+
+// The window's place and size, frame included, and its controls', in its client area.
+inline constexpr QRect kWindowRect(238, 223, 549, 377);
+inline constexpr QRect kChartRect(8, 40, 500, 200);
+inline constexpr std::array<int, 5> kButtonLefts = {16, 104, 192, 280, 368};
+constexpr QRect ButtonRect(int button) {
+  return {kButtonLefts[static_cast<std::size_t>(button - 1)], 264, 75, 25};
+}
+inline constexpr int kBarLeft = 8;
+inline constexpr int kBarHeight = 10;
+constexpr int BarTop(int face) { return 56 + 16 * (face - 1); }
 
 // The row of logical pixels through the middle of bar `face`.
-constexpr int BarRow(int face) { return 56 + 16 * (face - 1) + 5; }
+constexpr int BarRow(int face) { return BarTop(face) + 5; }
 
 // The rendered colour at the centre of the logical pixel `at`, at any device pixel ratio.
 inline QColor PixelAt(const QImage& image, QPoint at) {

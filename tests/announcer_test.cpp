@@ -63,7 +63,7 @@ struct Shown {
 
 class ShowRecorder final : public QObject {
  public:
-  ShowRecorder(Announcer* announcer, const QLabel* statusLine) : statusLine_(statusLine) {
+  ShowRecorder(dice::Announcer* announcer, const QLabel* statusLine) : statusLine_(statusLine) {
     announcer->installEventFilter(this);
   }
 
@@ -90,7 +90,7 @@ class ShowRecorder final : public QObject {
 // pointer of the class's.
 class ValueRecorder final {
  public:
-  explicit ValueRecorder(const Announcer* announcer)
+  explicit ValueRecorder(const dice::Announcer* announcer)
       : announcer_(announcer),
         previous_(QAccessible::installUpdateHandler(&ValueRecorder::Record)) {
     recorder_ = this;
@@ -113,14 +113,14 @@ class ValueRecorder final {
   }
 
   static inline ValueRecorder* recorder_ = nullptr;
-  const Announcer* announcer_;
+  const dice::Announcer* announcer_;
   QAccessible::UpdateHandler previous_;
 };
 #endif
 
 struct Program : TestProgram {
   Program() : TestProgram(kStartSeed) {}
-  Announcer* announcer() const { return form.findChild<Announcer*>(); }
+  dice::Announcer* announcer() const { return form.findChild<dice::Announcer*>(); }
 };
 
 }  // namespace

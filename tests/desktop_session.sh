@@ -5,6 +5,8 @@
 #
 # A desktop test takes the program's command as its arguments, an emulator and its options first
 # where there is one, and sets `program=("$@")` before it starts the program.
+# shellcheck source=tests/design_oracle.sh
+source "$(dirname "${BASH_SOURCE[0]}")/design_oracle.sh"
 work=$(mktemp -d)
 chmod 700 "$work"
 export XDG_RUNTIME_DIR=$work

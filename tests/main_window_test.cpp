@@ -69,7 +69,7 @@ class MainWindowTest : public QObject {
     }
     const QImage image = p.form.grab().toImage();
     for (int face = 1; face <= dice::kFaces; ++face) {
-      QCOMPARE(PixelAt(image, {8, BarRow(face)}), kSilver);
+      QCOMPARE(PixelAt(image, {kBarLeft, BarRow(face)}), kSilver);
       QCOMPARE(PixelAt(image, {300, BarRow(face)}), kSilver);
     }
     // "Probability" is drawn in the chart's top-left corner, nowhere else.

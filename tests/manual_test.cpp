@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "display/design.h"
 #include "display/display.h"
 #include "engine/tally.h"
 #include "window/main_window.h"
@@ -23,8 +25,9 @@
 
 // The manual's worked examples, in English and in Japanese, against the window's own
 // arithmetic, words and layout: what a page says a bar of so many rolls shows, how it writes the
-// status line, how it quotes a bar's name and a button's description, how large it says the
-// window is, and how often it says two starts roll the same sequence, is what the program does.
+// status line, how it names each bar's colour, how it quotes a bar's name and a button's
+// description, how large it says the window is, and how often it says two starts roll the same
+// sequence, is what the program does.
 namespace dice {
 namespace {
 
@@ -49,6 +52,9 @@ struct ManualPage {
   const char* quoteOpen;       // the page's quotation marks
   const char* quoteClose;
   std::vector<QuotedBarName> barNames;
+  const char* barsSection;  // the heading of the section that lists the bars' colours
+  // The words of the page's language for one of the design's colours.
+  std::string_view (*colorWords)(const ColorDesign&);
 };
 
 // A failed test names its page.
@@ -231,6 +237,29 @@ TEST_P(Manual, ButtonDescriptionIsTheWindows) {
       << "the page does not quote what １回 does as the window says it: " << quoted;
 }
 
+// The page lists each bar's colour, faces 1 to 6, in its section on the bars, as an entry of its
+// own (".TP", then the face in bold, then the colour's words, ended by ";" or "." in English): its
+// words for each are the design's for the colour the window draws that bar in.
+TEST_P(Manual, BarColoursAreTheDesigns) {
+  const std::string text = PageText(GetParam());
+  const std::size_t section = text.find(GetParam().barsSection);
+  ASSERT_NE(section, std::string::npos) << "the page has no section " << GetParam().barsSection;
+  std::size_t at = section;
+  for (int face = 1; face <= kFaces; ++face) {
+    const std::string entry = ".TP .B " + std::to_string(face) + " ";
+    at = text.find(entry, at);
+    ASSERT_NE(at, std::string::npos) << "the page lists no colour for bar " << face;
+    at += entry.size();
+    const std::size_t end = std::min(text.find(" .TP", at), text.find(" .PP", at));
+    std::string words = text.substr(at, end - at);
+    if (!words.empty() && (words.back() == ';' || words.back() == '.')) {
+      words.pop_back();
+    }
+    EXPECT_EQ(words, GetParam().colorWords(ColorDesignOf(BarColorsOf(face).color)))
+        << "bar " << face;
+  }
+}
+
 // Every status line of the page, after a roll and after a reset, is the window's for its
 // numbers.
 TEST_P(Manual, StatusLinesAreTheWindows) {
@@ -303,7 +332,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"",
                    {{"en_US", "\"Face {face}: {percent}%, {count} of {total} rolls\""},
                     {"en_US", "\"Face {face}: no rolls\""},
-                    {"ja_JP", "\"{face}の目：{percent}%、{total}回中{count}回\""}}},
+                    {"ja_JP", "\"{face}の目：{percent}%、{total}回中{count}回\""}},
+                   ".SS The bars",
+                   [](const ColorDesign& color) { return color.english; }},
         ManualPage{"Japanese",
                    DICETALLY_MANUAL_JA,
                    "ja_JP",
@@ -317,7 +348,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "」",
                    {{"ja_JP", "「{face}の目：{percent}%、{total}回中{count}回」"},
                     {"ja_JP", "「{face}の目：まだ振っていません」"},
-                    {"en_US", "「Face {face}: {percent}%, {count} of {total} rolls」"}}}),
+                    {"en_US", "「Face {face}: {percent}%, {count} of {total} rolls」"}},
+                   ".SS 棒",
+                   [](const ColorDesign& color) { return color.japanese; }}),
     [](const ::testing::TestParamInfo<ManualPage>& page) { return std::string(page.param.name); });
 
 }  // namespace

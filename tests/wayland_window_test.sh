@@ -44,11 +44,11 @@ pixels_of() {
   awk -v color="$2" '$3 == color { sub(":", "", $1); n = $1 } END { print n + 0 }' \
     "${1%.png}.colors"
 }
-silver=$(pixels_of "$work/start.png" '#C0C0C0')
-echo "silver chart: $silver pixels"
+chart=$(pixels_of "$work/start.png" "$silver")
+echo "silver chart: $chart pixels"
 # The chart is 500 x 200 pixels, less the text "Probability".
-[ "$silver" -ge 95000 ] || fail "no silver chart in the window"
-for color in '#FF0000' '#A6CAF0' '#B9D1EA' '#FFFF00' '#00FF00' '#800080'; do
+[ "$chart" -ge 95000 ] || fail "no silver chart in the window"
+for color in "${bar_colors[@]}"; do
   # Each face holds roughly a sixth of a thousand rolls: a new bar of about 80 x 10 pixels in
   # its colour (which the icon in the title bar may show a few pixels of already).
   before=$(pixels_of "$work/start.png" "$color")

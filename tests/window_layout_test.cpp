@@ -23,12 +23,12 @@ class WindowLayoutTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("chart") << "Label2" << QRect(8, 40, 500, 200) << "Probability";
-    QTest::newRow("button once") << "Button1" << QRect(16, 264, 75, 25) << "１回";
-    QTest::newRow("button 10") << "Button2" << QRect(104, 264, 75, 25) << "10回";
-    QTest::newRow("button 100") << "Button3" << QRect(192, 264, 75, 25) << "100回";
-    QTest::newRow("button 1000") << "Button4" << QRect(280, 264, 75, 25) << "1000回";
-    QTest::newRow("button reset") << "Button5" << QRect(368, 264, 75, 25) << "RESET";
+    QTest::newRow("chart") << "Label2" << kChartRect << "Probability";
+    QTest::newRow("button once") << "Button1" << ButtonRect(1) << "１回";
+    QTest::newRow("button 10") << "Button2" << ButtonRect(2) << "10回";
+    QTest::newRow("button 100") << "Button3" << ButtonRect(3) << "100回";
+    QTest::newRow("button 1000") << "Button4" << ButtonRect(4) << "1000回";
+    QTest::newRow("button reset") << "Button5" << ButtonRect(5) << "RESET";
   }
 
   void layout() {
@@ -46,8 +46,7 @@ class WindowLayoutTest : public QObject {
     TestProgram p(kStartSeed);
     QCOMPARE(p.form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(p.form.windowTitle(), QStringLiteral("Form1"));
-    QCOMPARE(p.form.size(), QSize(549, 377));  // no frame on this platform
-    QCOMPARE(p.form.pos(), QPoint(238, 223));
+    QCOMPARE(p.form.geometry(), kWindowRect);  // no frame on this platform
     QCOMPARE(p.form.palette().color(p.form.backgroundRole()), kButtonFace);
     QCOMPARE(p.form.palette().color(p.form.foregroundRole()), kWindowText);
 
@@ -65,16 +64,15 @@ class WindowLayoutTest : public QObject {
     }
     QCOMPARE(children, order);
 
-    const auto look = [&p](int label) { return static_cast<ColorLabel*>(p.Label(label)); };
+    const auto look = [&p](int label) { return static_cast<dice::ColorLabel*>(p.Label(label)); };
     QCOMPARE(look(1)->FontColor(), kWindowText);
     QCOMPARE(look(2)->FontColor(), kWindowText);
-    const std::array<QColor, dice::kFaces> fontColors = {Qt::white, Qt::white,   Qt::white,
-                                                         Qt::black, kWindowText, Qt::white};
     for (int face = 1; face <= dice::kFaces; ++face) {
       QLabel* bar = p.Bar(face);
-      QCOMPARE(bar->pos(), QPoint(8, 56 + 16 * (face - 1)));
-      QCOMPARE(bar->height(), 10);
-      QCOMPARE(look(face + 2)->FontColor(), fontColors[static_cast<std::size_t>(face - 1)]);
+      QCOMPARE(bar->pos(), QPoint(kBarLeft, BarTop(face)));
+      QCOMPARE(bar->height(), kBarHeight);
+      QCOMPARE(look(face + 2)->FontColor(),
+               kBarTextColors[static_cast<std::size_t>(face - 1)].value_or(kWindowText));
     }
 
     const QFontInfo font(p.form.font());

@@ -21,9 +21,9 @@ class WindowRenderingTest : public QObject {
     for (int face = 1; face <= dice::kFaces; ++face) {
       const int width = p.Bar(face)->width();
       QVERIFY(width > 0);
-      QCOMPARE(PixelAt(image, {8 + width - 1, BarRow(face)}),
+      QCOMPARE(PixelAt(image, {kBarLeft + width - 1, BarRow(face)}),
                kBarColors[static_cast<std::size_t>(face - 1)]);
-      QCOMPARE(PixelAt(image, {8 + width, BarRow(face)}), kSilver);
+      QCOMPARE(PixelAt(image, {kBarLeft + width, BarRow(face)}), kSilver);
     }
     // The form in the desktop's button face; the status line's text, and bar 5's, in its window
     // text colour.

@@ -25,11 +25,11 @@ class WindowScreenTest : public QObject {
     const QRect outer = p.form.frameGeometry();
     qInfo() << "screen area" << area << "window" << outer;
     QVERIFY(area.contains(outer));
-    const QRect designed(QPoint(238, 223), outer.size());
+    const QRect designed(kWindowRect.topLeft(), outer.size());
     if (area.contains(designed)) {
       QCOMPARE(outer.topLeft(), designed.topLeft());
     } else {
-      QCOMPARE(outer.size(), QSize(549, 377));
+      QCOMPARE(outer.size(), kWindowRect.size());
       QVERIFY2(area.bottom() - outer.bottom() <= 1, "moved up farther than it had to");
     }
   }

@@ -33,7 +33,7 @@ dice::Picture ThousandRolls() {
 }
 
 // The chart's tooltip made the way the window makes it, from the bars' names.
-QString ChartOf(const WindowTexts& texts, const dice::Picture& picture) {
+QString ChartOf(const dice::WindowTexts& texts, const dice::Picture& picture) {
   std::array<QString, dice::kFaces> names;
   for (int face = 1; face <= dice::kFaces; ++face) {
     names[static_cast<std::size_t>(face - 1)] = texts.BarName(face, texts.BarShare(picture, face));
@@ -107,8 +107,8 @@ class WindowTextsTest : public QObject {
     QFETCH(QString, chart);
     QFETCH(QString, resetName);
     QFETCH(QString, resetChart);
-    const Translation translation(language);
-    const WindowTexts texts;
+    const dice::Translation translation(language);
+    const dice::WindowTexts texts;
     for (int button = 1; button <= 5; ++button) {
       QCOMPARE(texts.ButtonDescription(button), buttons[button - 1]);
     }
@@ -152,8 +152,8 @@ class WindowTextsTest : public QObject {
     QFETCH(qint64, total);
     QFETCH(QString, share);
     QFETCH(QString, lastLine);
-    const Translation translation(language);
-    const WindowTexts texts;
+    const dice::Translation translation(language);
+    const dice::WindowTexts texts;
     dice::Picture picture;
     picture.total = total;
     picture.Bar(1) = {500, 100, total};
@@ -164,8 +164,8 @@ class WindowTextsTest : public QObject {
 
   // The largest counts the display can hold, every digit of them.
   void largestCounts() {
-    const Translation translation(kEnglish);
-    const WindowTexts texts;
+    const dice::Translation translation(kEnglish);
+    const dice::WindowTexts texts;
     dice::Picture picture;
     picture.total = INT64_MAX;
     for (dice::BarPicture& bar : picture.bars) {

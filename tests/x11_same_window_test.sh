@@ -30,7 +30,7 @@ same() { compare -metric AE "$1" "$2" null:; }
 # same.
 drawn() {
   shoot "$work/native.png"
-  convert "$work/native.png" -crop 1x1+300+200 -depth 8 txt:- | grep '#C0C0C0' >/dev/null ||
+  convert "$work/native.png" -crop 1x1+300+200 -depth 8 txt:- | grep "$silver" >/dev/null ||
     return 1
   sleep 0.1
   shoot "$work/again.png"

@@ -106,12 +106,13 @@ EOF
   echo "ok: $screen: the frame spans ($x, $y) to ($((x + width)), $((y + height)))"
   wait_for "$screen: the title bar shows the program's icon" title_bar_shows_icon "$window"
 
-  # The chart's bottom-right corner, at (507, 239) of the layout, shows on the screen; "1000回",
-  # at the centre of its button (317, 276), fills the chart's first row, bar 1's red at its left.
+  # The chart's bottom-right corner shows on the screen; a click at the centre of "1000回" fills
+  # the chart's first row, bar 1's red at its left.
   read -r X Y _ < <(client_geometry "$window")
-  color_at 507 239 '#C0C0C0' || fail "$screen: the chart's far corner is not on the screen"
-  xdotool mousemove --window "$window" "$(scaled 317)" "$(scaled 276)" click 1
-  wait_for "$screen: bar 1 shows after a click on 1000回" color_at 10 61 '#FF0000'
+  read -r button_x button_y < <(button_centre 4)
+  color_at "${chart_corner[@]}" "$silver" || fail "$screen: the chart's far corner is not on the screen"
+  xdotool mousemove --window "$window" "$(scaled "$button_x")" "$(scaled "$button_y")" click 1
+  wait_for "$screen: bar 1 shows after a click on 1000回" color_at 10 "$(bar_row 1)" "${bar_colors[0]}"
 
   # Never smaller than it opened, which would cut off controls; larger where the screen has room.
   local client_width client_height

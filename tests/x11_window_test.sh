@@ -16,10 +16,8 @@ find_window
 read -r X Y WIDTH HEIGHT < <(client_geometry "$window")
 echo "window at $X,$Y, ${WIDTH}x$HEIGHT"
 
-silver='#C0C0C0'
-bar_colors=('#FF0000' '#A6CAF0' '#B9D1EA' '#FFFF00' '#00FF00' '#800080')
-
-row() { echo $((56 + 16 * ($1 - 1) + 5)); }
+# silver, bar_colors and bar_row are the design as desktop_session.sh's oracle has it.
+row() { bar_row "$1"; }
 
 # The pixels the checks look at: a few columns of every bar's row.
 columns=(8 48 100 138 300 507 508)
@@ -87,8 +85,10 @@ six_even_bars() {
   done
 }
 
-click() {  # the centre of the button whose left edge is at $1
-  xdotool mousemove --window "$window" $(($1 + 37)) 276 click 1
+click() {  # the centre of button $1
+  local x y
+  read -r x y < <(button_centre "$1")
+  xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
 # Every bar's width in pixels: up to the last pixel of its colour in its row (its text, at the
@@ -118,11 +118,11 @@ seven_rolls() {
 }
 
 check "no bar at start" no_bar_shows
-click 16
+click 1
 check "one roll fills one bar" one_full_bar
-click 280
+click 4
 check "a thousand more rolls even out the bars" six_even_bars
-click 368
+click 5
 check "reset empties the chart" no_bar_shows
 xdotool windowfocus --sync "$window"
 xdotool key Tab space  # from RESET, Tab wraps to "１回"
@@ -134,9 +134,12 @@ xdotool key Tab KP_Enter
 check "Tab and Enter roll once" one_full_bar
 # A burst sent faster than the batches finish: ten times "1000回", "RESET", seven times "１回".
 # They must all be handled, in order: the chart ends with exactly seven rolls.
-xdotool mousemove --window "$window" $((280 + 37)) 276 click --repeat 10 --delay 0 1 \
-  mousemove --window "$window" $((368 + 37)) 276 click 1 \
-  mousemove --window "$window" $((16 + 37)) 276 click --repeat 7 --delay 0 1
+read -r x4 y4 < <(button_centre 4)
+read -r x5 y5 < <(button_centre 5)
+read -r x1 y1 < <(button_centre 1)
+xdotool mousemove --window "$window" "$x4" "$y4" click --repeat 10 --delay 0 1 \
+  mousemove --window "$window" "$x5" "$y5" click 1 \
+  mousemove --window "$window" "$x1" "$y1" click --repeat 7 --delay 0 1
 check "a burst of clicks ends with exactly seven rolls after its reset" seven_rolls
 kill -0 "$app"
 
@@ -147,7 +150,7 @@ for _ in 1 2 3; do
   start_program
   find_window
   read -r X Y WIDTH HEIGHT < <(client_geometry "$window")
-  click 280
+  click 4
   check "a thousand rolls after a start" six_even_bars
   starts+=("$(bar_widths)")
 done

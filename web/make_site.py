@@ -1,7 +1,8 @@
 """Makes the web page's site in one folder, as a web server hosts it, and as a browser opens it
-from the folder itself: the page, its style, its one script (the core, the engine and the display
-compiled to WebAssembly, with the window's words from its Qt Linguist translations and the page's
-own code), the program's icons, the Japanese font cut down to the characters the page can show,
+from the folder itself: the page, with its captions, and its style, with the places, sizes and
+colours of the design (display/design.h, printed as JSON by the build), its one script (the core,
+the engine and the display compiled to WebAssembly, with the words from the Qt Linguist
+translations in translations/ and the page's own code), the program's icons, the Japanese font cut down to the characters the page can show,
 with its licence, and the service worker with the versioned list of everything it keeps offline.
 Every file the page loads is named for its content, so that a version of the site is whole.
 
@@ -44,21 +45,35 @@ def translations_of(paths):
     return languages
 
 
-def buttons_of(header):
-    """The buttons' captions and the words that say what each does, in their order, from the
-    display's table of them (display/buttons.h), where each row is a caption, its rolls and its
-    words marked for Qt's translation tools, which read them the same way."""
-    rows = re.findall(r'\{"([^"]+)", (?:\d+|std::nullopt), QT_TRANSLATE_NOOP\("WindowTexts", "([^"]+)"\)\}',
-                      header.read_text(encoding="utf-8"))
-    if len(rows) != 5:
-        sys.exit(f"make_site: {header} has {len(rows)} buttons in the form this script reads, not 5")
-    return rows
+def design_style(design):
+    """The design's places, sizes and colours (display/design.h, as the build prints it) as CSS
+    custom properties, for the page's style to lay the form out with: --Label2-left and the like
+    in the design's pixels, each coloured label's --Label2-background and --Label2-color, the
+    form's --face and --text, and a dark scheme's."""
+    light = [f"  --form-width: {design['client']['width']};",
+             f"  --form-height: {design['client']['height']};",
+             f"  --text-height: {design['textHeight']};",
+             f"  --face: {design['form']['light']['face']};",
+             f"  --text: {design['form']['light']['text']};"]
+    dark = [f"    --face: {design['form']['dark']['face']};",
+            f"    --text: {design['form']['dark']['text']};"]
+    for name, control in design["controls"].items():
+        light += [f"  --{name}-{side}: {control['box'][side]};"
+                  for side in ("left", "top", "width", "height")]
+        colors = control.get("colors")
+        if colors:
+            light += [f"  --{name}-background: {colors['background']};",
+                      f"  --{name}-color: {colors['light']};"]
+            dark.append(f"    --{name}-color: {colors['dark']};")
+    return ("/* The design, written from display/design.h by make_site.py. */\n:root {\n" +
+            "\n".join(light) + "\n}\n\n@media (prefers-color-scheme: dark) {\n  :root {\n" +
+            "\n".join(dark) + "\n  }\n}\n\n")
 
 
 def check_words(module, descriptions, languages):
     """Every message the page's module says, and every button's words, is in every language: a
-    source changed in the window's translations and not in the page fails the build, rather than
-    leave the page in English."""
+    source changed in the translations and not in the page fails the build, rather than leave the
+    page in English."""
     said = re.findall(r"say\('([^']*)'", module.read_text(encoding="utf-8")) + descriptions
     missing = [(language, source) for source in said
                for language, messages in languages.items() if source not in messages]
@@ -145,7 +160,8 @@ def main():
     parser.add_argument("--core", type=Path, required=True, help="the core's .js, its .wasm beside")
     parser.add_argument("--pages", type=Path, nargs="+", required=True)
     parser.add_argument("--translations", type=Path, nargs="+", required=True)
-    parser.add_argument("--buttons", type=Path, required=True, help="the display's buttons.h")
+    parser.add_argument("--design", type=Path, required=True,
+                        help="the design and the buttons' table, as JSON")
     parser.add_argument("--icons", type=Path, nargs="+", required=True)
     parser.add_argument("--font", type=Path, required=True)
     parser.add_argument("--font-copyright", type=Path, required=True)
@@ -167,13 +183,14 @@ def main():
     for icon in args.icons:
         write(icon.name, icon.read_bytes())
 
-    buttons = buttons_of(args.buttons)
+    design = json.loads(args.design.read_text(encoding="utf-8"))
+    buttons = design["buttons"]
     page = pages["index.html.in"].read_text(encoding="utf-8")
-    for number, (caption, _) in enumerate(buttons, start=1):
-        page = page.replace(f"@CAPTION{number}@", caption)
+    for number, button in enumerate(buttons, start=1):
+        page = page.replace(f"@CAPTION{number}@", button["caption"])
 
     languages = translations_of(args.translations)
-    check_words(pages["dicetally.js"], [words for _, words in buttons], languages)
+    check_words(pages["dicetally.js"], [button["description"] for button in buttons], languages)
     words = json.dumps(languages, ensure_ascii=False, indent=1)
 
     # Every character the page can show: its own, every translation's, and the ASCII of the
@@ -191,7 +208,7 @@ def main():
                                           encoding="utf-8")
     shutil.copyfile(args.license, out / "LICENSE.txt")
 
-    style = pages["dicetally.css"].read_text(encoding="utf-8")
+    style = design_style(design) + pages["dicetally.css"].read_text(encoding="utf-8")
     write("dicetally.css", renamed(style, names, "dicetally.css", ["dicetally.woff2"]).encode())
     script = PAGE_SCRIPT.format(
         core=args.core.read_text(encoding="utf-8"),

@@ -6,8 +6,10 @@
 
 #include "window/accessible_roles.h"
 
+namespace dice {
+
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-  InstallAccessibleRoles();
+  SetAccessibleRole(staticMetaObject, QAccessible::Notification);
   setObjectName(QStringLiteral("Announcer"));
   // No size and no mouse: it covers nothing and draws nothing.
   resize(0, 0);
@@ -28,3 +30,5 @@ void Announcer::Announce(const QString& text) {
 #endif
   }
 }
+
+}  // namespace dice

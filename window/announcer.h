@@ -4,6 +4,8 @@
 
 class QString;
 
+namespace dice {
+
 // Tells a screen reader a line the moment it comes. Qt 6.4 has no announcement event, and Orca
 // 43 says nothing when a label away from the focus changes its text; but it speaks any
 // notification that becomes showing, by its name. So this is a widget that assistive technology
@@ -21,3 +23,5 @@ class Announcer final : public QWidget {
   // Says `text`, once the window is on screen; before that it only keeps it.
   void Announce(const QString& text);
 };
+
+}  // namespace dice

@@ -6,6 +6,8 @@
 #include "window/colors.h"
 #include "window/tool_tips.h"
 
+namespace dice {
+
 ColorLabel::ColorLabel(const QString& caption, std::optional<QColor> color,
                        std::optional<QColor> fontColor, QWidget* parent)
     : QLabel(parent), color_(color), fontColor_(fontColor) {
@@ -39,3 +41,5 @@ void ColorLabel::paintEvent(QPaintEvent* /*event*/) {
   painter.setPen(FontColor());
   painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text());
 }
+
+}  // namespace dice

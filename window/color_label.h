@@ -7,6 +7,8 @@
 class QEvent;
 class QPaintEvent;
 
+namespace dice {
+
 // A label as the window's layout draws one: its whole rectangle in its colour (or nothing, with
 // no colour), its text in its font colour from the top-left corner on one line, cut off at the
 // edges. A rectangle of width 0 draws nothing at all. Painting it directly costs far less than
@@ -28,3 +30,5 @@ class ColorLabel final : public QLabel {
   std::optional<QColor> color_;
   std::optional<QColor> fontColor_;
 };
+
+}  // namespace dice

@@ -7,6 +7,8 @@
 
 #include "window/tool_tips.h"
 
+namespace dice {
+
 FocusButton::FocusButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
 bool FocusButton::event(QEvent* event) {
@@ -32,3 +34,5 @@ void FocusButton::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(QRect(edge.left(), edge.top(), kRing, edge.height()), ink);
   painter.fillRect(QRect(edge.right() - kRing + 1, edge.top(), kRing, edge.height()), ink);
 }
+
+}  // namespace dice

@@ -5,6 +5,8 @@
 class QEvent;
 class QPaintEvent;
 
+namespace dice {
+
 // A push button whose keyboard focus anyone can see: while it has the focus, a ring 2 pixels
 // wide runs along its edge in its caption's colour, which the desktop chooses to stand out on the
 // button face, and so on the form around it, drawn in the same colour. Without the focus it is
@@ -18,3 +20,5 @@ class FocusButton final : public QPushButton {
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 };
+
+}  // namespace dice

@@ -9,13 +9,13 @@
 #include <utility>
 
 #include "display/buttons.h"
+#include "display/design.h"
 #include "window/accessible_roles.h"
 #include "window/announcer.h"
 #include "window/color_label.h"
 #include "window/colors.h"
 #include "window/focus_button.h"
 #include "window/latin1.h"
-#include "window/layout.h"
 #include "window/program_icon.h"
 #include "window/screen_fit.h"
 #include "window/window_font.h"
@@ -24,41 +24,39 @@ using dice::NamedColor;
 
 namespace {
 
-constexpr QPoint kPosition(238, 223);
-constexpr QSize kOuterSize(549, 377);  // frame and title bar included
-constexpr int kBarLeft = 8;
-constexpr int kBarHeight = 10;
+QRect RectOf(dice::Box box) { return {box.left, box.top, box.width, box.height}; }
 
-// Bar `face` (1..6) as the layout places it, before the first reset empties it.
-QRect BarGeometry(int face) { return {kBarLeft, 56 + 16 * (face - 1), 65, kBarHeight}; }
+// The window's outer rectangle, frame and title bar included, as the design places it.
+QRect OuterRect() { return RectOf(dice::kWindowOuter); }
 
-QLabel* AddLabel(QWidget* form, const QString& name, QRect geometry, const QString& caption,
-                 std::optional<NamedColor> color, std::optional<NamedColor> fontColor = {}) {
+QLabel* AddLabel(QWidget* form, const QString& name, dice::Box box, const QString& caption,
+                 std::optional<dice::ColorPair> colors) {
   const auto toColor = [](std::optional<NamedColor> named) -> std::optional<QColor> {
     return named ? std::optional(dice::ColorOf(*named)) : std::nullopt;
   };
-  auto* label = new ColorLabel(caption, toColor(color), toColor(fontColor), form);
+  auto* label = colors ? new dice::ColorLabel(caption, dice::ColorOf(colors->color),
+                                              toColor(colors->textColor), form)
+                       : new dice::ColorLabel(caption, std::nullopt, std::nullopt, form);
   label->setObjectName(name);
-  label->setGeometry(geometry);
+  label->setGeometry(RectOf(box));
   return label;
 }
 
 // Bar `face` (1..6): Label3 for face 1 to Label8 for face 6, all of them captioned "Label3" by
 // the design, as the first was before it was copied.
 QLabel* AddBar(QWidget* form, int face) {
-  const dice::BarDesign& bar = dice::kBarDesigns[static_cast<std::size_t>(face - 1)];
-  return AddLabel(form, QStringLiteral("Label%1").arg(face + 2), BarGeometry(face),
-                  QStringLiteral("Label3"), bar.color, bar.fontColor);
+  return AddLabel(form, QStringLiteral("Label%1").arg(face + 2), dice::BarBox(face),
+                  QStringLiteral("Label3"), dice::BarColorsOf(face));
 }
 
 // Button 1 to 5, with its tooltip: what it does in words, which Qt also makes its description
 // for a screen reader.
-QPushButton* AddButton(QWidget* form, int number, const WindowTexts& texts) {
+QPushButton* AddButton(QWidget* form, int number, const dice::WindowTexts& texts) {
   const std::string_view caption = dice::ButtonDesignOf(number).caption;
-  auto* button = new FocusButton(
+  auto* button = new dice::FocusButton(
       QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), form);
   button->setObjectName(QStringLiteral("Button%1").arg(number));
-  button->setGeometry(dice::kButtonLefts[static_cast<std::size_t>(number - 1)], 264, 75, 25);
+  button->setGeometry(RectOf(dice::ButtonBox(number)));
   button->setToolTip(texts.ButtonDescription(number));
   // Return and Enter press the focused button, as Space does and as on most desktops.
   button->setAutoDefault(true);
@@ -69,10 +67,10 @@ QPushButton* AddButton(QWidget* form, int number, const WindowTexts& texts) {
 
 TForm1::TForm1(dice::StartSeedSource startSeed, const QLocale& language, QWidget* parent)
     : QWidget(parent), translation_(language), tally_(generator_, display_, std::move(startSeed)) {
-  InstallAccessibleRoles();
+  dice::SetAccessibleRole(staticMetaObject, QAccessible::Window);
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(dice::ProgramIcon());
   setFont(dice::WindowFont());
   // The form is drawn in the desktop's button face with its window text: two roles of the same
   // palette, the desktop's, which it follows wherever that changes. A window that does not fill
@@ -84,16 +82,15 @@ TForm1::TForm1(dice::StartSeedSource startSeed, const QLocale& language, QWidget
   // text scale makes the window too big for it. No window manager has framed it yet: until one
   // does, the client takes the whole outer rectangle, and Qt keeps that place for the frame.
   // Nor can it be made smaller than that, where part of the layout would be cut off.
-  const QRect outer =
-      dice::ClientWithin({kPosition, kOuterSize}, {}, dice::ScreenAreaOf(*screen()));
+  const QRect outer = dice::ClientWithin(OuterRect(), {}, dice::ScreenAreaOf(*screen()));
   setMinimumSize(outer.size());
   move(outer.topLeft());
   resize(outer.size());
 
   // In creation order: each control is drawn over the ones before it, the bars over the chart.
-  Label2 = AddLabel(this, QStringLiteral("Label2"), {8, 40, 500, 200},
-                    QStringLiteral("Probability"), NamedColor::clSilver);
-  Label1 = AddLabel(this, QStringLiteral("Label1"), {24, 16, 33, 12}, QStringLiteral("Label1"),
+  Label2 = AddLabel(this, QStringLiteral("Label2"), dice::kChart, QStringLiteral("Probability"),
+                    dice::kChartColors);
+  Label1 = AddLabel(this, QStringLiteral("Label1"), dice::kStatusLine, QStringLiteral("Label1"),
                     std::nullopt);
   Label3 = AddBar(this, 1);
   Label4 = AddBar(this, 2);
@@ -110,7 +107,7 @@ TForm1::TForm1(dice::StartSeedSource startSeed, const QLocale& language, QWidget
   setTabOrder(Button2, Button3);
   setTabOrder(Button3, Button4);
   setTabOrder(Button4, Button5);
-  announcer_ = new Announcer(this);
+  announcer_ = new dice::Announcer(this);
 
   SetOnClick(Button1, &TForm1::Button1Click);
   SetOnClick(Button2, &TForm1::Button2Click);
@@ -135,8 +132,7 @@ bool TForm1::event(QEvent* event) {
                          outer.right() - client.right(), outer.bottom() - client.bottom());
     if (!frame.isNull()) {
       frameFitted_ = true;
-      const QRect fitted =
-          dice::ClientWithin({kPosition, kOuterSize}, frame, dice::ScreenAreaOf(*screen()));
+      const QRect fitted = dice::ClientWithin(OuterRect(), frame, dice::ScreenAreaOf(*screen()));
       setMinimumSize(fitted.size());
       setGeometry(fitted);
     }
@@ -177,7 +173,7 @@ void TForm1::ShowPicture() {
     const dice::BarPicture* const was = shown == nullptr ? nullptr : &shown->Bar(face);
     QLabel* const label = bars[static_cast<std::size_t>(face - 1)];
     if (was == nullptr || bar.width != was->width) {
-      label->resize(bar.width, kBarHeight);
+      label->resize(bar.width, dice::kBarHeight);
     }
     if (bar.percent && (was == nullptr || bar.percent != was->percent)) {
       label->setText(dice::Latin1(dice::PercentText(*bar.percent)));

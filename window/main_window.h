@@ -12,7 +12,9 @@
 #include "window/translation.h"
 #include "window/window_texts.h"
 
+namespace dice {
 class Announcer;
+}  // namespace dice
 class QLabel;
 class QPushButton;
 class QEvent;
@@ -62,8 +64,8 @@ class TForm1 final : public QWidget {
   }
 
   // The words that explain the window, read in the window's language.
-  Translation translation_;
-  WindowTexts texts_;
+  dice::Translation translation_;
+  dice::WindowTexts texts_;
   // Click -> tally -> display's picture -> labels.
   dice::MersenneTwister generator_;
   dice::TallyDisplay display_;
@@ -85,5 +87,5 @@ class TForm1 final : public QWidget {
   QPushButton* Button3;
   QPushButton* Button4;
   QPushButton* Button5;
-  Announcer* announcer_;  // says the status line after each handler
+  dice::Announcer* announcer_;  // says the status line after each handler
 };

@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QString>
 
+namespace dice {
+
 QIcon ProgramIcon() {
   QIcon icon;
   for (const int size : {16, 32, 48, 64}) {
@@ -10,3 +12,5 @@ QIcon ProgramIcon() {
   }
   return icon;
 }
+
+}  // namespace dice

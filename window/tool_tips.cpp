@@ -64,8 +64,6 @@ QPoint ToolTipPosition(QSize size, QPoint pointer, const QRect& screen,
   return fits(below) ? below.topLeft() : justBelow.topLeft();
 }
 
-}  // namespace dice
-
 namespace {
 
 // The tooltip Qt shows now, if any: there is one at a time.
@@ -107,3 +105,5 @@ bool HandleToolTipEvent(QWidget* control, QEvent* event) {
   }
   return false;
 }
+
+}  // namespace dice

@@ -18,8 +18,6 @@ namespace dice {
 QPoint ToolTipPosition(QSize size, QPoint pointer, const QRect& screen,
                        const QList<QRect>& keepClear);
 
-}  // namespace dice
-
 // What a control with a tooltip does with an event, so that its tooltip is in nobody's way: on a
 // pointer resting on it, Qt's own tooltip is shown where it covers none of the buttons of the
 // control's window, so that a click on one of them is never caught by a tooltip on its way; on
@@ -27,3 +25,5 @@ QPoint ToolTipPosition(QSize size, QPoint pointer, const QRect& screen,
 // Returns whether the event is done with; it is not for a control without a tooltip, whose
 // event goes on to its parent, as for any widget.
 bool HandleToolTipEvent(QWidget* control, QEvent* event);
+
+}  // namespace dice

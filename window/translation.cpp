@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace dice {
+
 Translation::Translation(const QLocale& language) {
   // Built into the program as ":/i18n/dicetally_ja.qm" and so on.
   const auto file = [](QLocale::Language of) {
@@ -15,3 +17,5 @@ Translation::Translation(const QLocale& language) {
     QCoreApplication::installTranslator(&translator_);
   }
 }
+
+}  // namespace dice

@@ -1,9 +1,12 @@
 #include "window/window_texts.h"
 
+#include <QCoreApplication>
 #include <QLatin1Char>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+
+namespace dice {
 
 namespace {
 
@@ -29,7 +32,8 @@ WindowTexts::WindowTexts()
       //: The chart after a reset, when nothing has been rolled since.
       chartNoRolls_(tr("No rolls")) {
   for (std::size_t button = 0; button < dice::kButtonDesigns.size(); ++button) {
-    buttonDescriptions_[button] = tr(dice::kButtonDesigns[button].description);
+    buttonDescriptions_[button] = QCoreApplication::translate(
+        dice::kButtonWordsContext, dice::kButtonDesigns[button].description);
   }
 }
 
@@ -68,3 +72,5 @@ QString WindowTexts::ChartDescription(const dice::Picture& picture,
   //: form.
   return text + tr("Total: %1 roll(s)", nullptr, PluralFormOf(picture.total)).arg(picture.total);
 }
+
+}  // namespace dice

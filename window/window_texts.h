@@ -7,6 +7,8 @@
 #include "display/buttons.h"
 #include "display/display.h"
 
+namespace dice {
+
 // The words that explain the window, in the desktop's language: what each button does, each
 // bar's name, which a screen reader reads and its tooltip shows, and the chart's tooltip. They
 // are read from the translations installed when the texts are made, a count's plural form when
@@ -37,3 +39,5 @@ class WindowTexts {
   QString barName_;
   QString chartNoRolls_;
 };
+
+}  // namespace dice

@@ -4,12 +4,11 @@
 // screenshots. Run by page_test.mjs with its helpers.
 import { execFileSync } from 'node:child_process';
 import { serve } from '../../web/serve.mjs';
+import { BAR_COLOURS, BUTTON, BUTTON_LEFTS, CHART, FORM, SILVER, STATUS_LINE, barTop } from
+  './design_oracle.mjs';
 
-// The layout's places, in its pixels: bar f's row, the chart, the status line, the buttons.
-const barRow = (face) => 56 + 16 * (face - 1) + 4;
-const BAR_COLOURS = [[255, 0, 0], [166, 202, 240], [185, 209, 234], [255, 255, 0], [0, 255, 0],
-  [128, 0, 128]];
-const SILVER = [192, 192, 192];
+// A row of logical pixels through bar `face`.
+const barRow = (face) => barTop(face) + 4;
 
 export async function checkChromium(session, t) {
   const { browser } = session;
@@ -97,7 +96,7 @@ async function checkFocusRing(page, t) {
   await t.start(page, t.testSite.url, 7);
   await page.evaluate(() => document.getElementById('Button3').focus());
   const shot = t.decodePng(await page.screenshot());
-  const [left, top, width, height] = [192, 264, 75, 25];
+  const [left, top, width, height] = [BUTTON_LEFTS[2], BUTTON.top, BUTTON.width, BUTTON.height];
   const face = shot.pixel(left + 6, top + 5);
   for (const inset of [0, 1]) {
     const edges = [[left + inset, top + 12], [left + width - 1 - inset, top + 12],
@@ -141,21 +140,23 @@ async function checkSchemes(page, cdp, t) {
     const shot = t.decodePng(await page.screenshot());
     const what = `${scheme[0].name}: ${scheme[0].value}`;
     const form = shot.pixel(530, 2);
-    const status = textContrast(shot, t, [24, 16, 150, 28], form);
+    const status = textContrast(shot, t,
+      [STATUS_LINE.left, STATUS_LINE.top, 150, STATUS_LINE.top + 12], form);
     const chart = shot.pixel(400, 200);
-    const caption = textContrast(shot, t, [8, 40, 70, 52], chart);
+    const caption = textContrast(shot, t,
+      [CHART.left, CHART.top, 70, CHART.top + 12], chart);
     if (status < 4.5 || caption < 4.5) {
       t.fail(`${what}: the status line at ${status.toFixed(2)}:1, "Probability" at ` +
         `${caption.toFixed(2)}:1`);
     }
     for (const [index, bar] of state.bars.entries()) {
       const drawn = shot.pixel(8 + bar.width - 2, barRow(index + 1));
-      const ratio = t.contrast(drawn, shot.pixel(8 + 495, barRow(index + 1)));
+      const ratio = t.contrast(drawn, shot.pixel(CHART.left + 495, barRow(index + 1)));
       // The design's own colours, some of them pale on silver, or else the system's, which must
       // stand out: at least 3:1 for a graphic.
       if (scheme[0].name === 'forced-colors' ? ratio < 3 : ratio === 1) {
         t.fail(`${what}: bar ${index + 1} is ${drawn} on the chart's ` +
-          `${shot.pixel(8 + 495, barRow(index + 1))}: ${ratio.toFixed(2)}:1`);
+          `${shot.pixel(CHART.left + 495, barRow(index + 1))}: ${ratio.toFixed(2)}:1`);
       }
       if (scheme[0].name !== 'forced-colors') {
         t.same(`${what}: bar ${index + 1}'s colour`, drawn, BAR_COLOURS[index]);
@@ -196,7 +197,7 @@ async function checkPhone(browser, t) {
     // The form at its own size, the page scaled by the phone to the screen's 360 pixels.
     const width = await fits(page);
     const scale = await page.evaluate(() => visualViewport.scale);
-    if (width !== 533 || Math.abs(width * scale - 360) > 1) {
+    if (width !== FORM.width || Math.abs(width * scale - 360) > 1) {
       t.fail(`on a 360-pixel phone the form is ${width} pixels wide at ${scale}, or leaves it`);
     }
     t.same("the buttons' touch action",
@@ -234,7 +235,7 @@ async function checkZoom(browser, t) {
       await page.goto(t.testSite.url);
       await t.waitFor('the core loads', () => page.evaluate(() => 'dicetallyRestart' in globalThis));
       const form = await fits(page);
-      if (!form || form > 533) {
+      if (!form || form > FORM.width) {
         t.fail(`at 200 % in ${width * 2} x ${height * 2} the form does not fit: ${form}`);
       }
       await page.click('#Button4');

@@ -12,9 +12,10 @@ import { join } from 'node:path';
 import { openChromium } from './browsers.mjs';
 import { serve } from '../../web/serve.mjs';
 import { decodePng } from '../../test_support/png.mjs';
+import { CHART, FORM, SILVER, barTop } from './design_oracle.mjs';
 
 const [site, windowPicture] = process.argv.slice(2);
-const [width, height] = [533, 338];  // the page's form; the window's client area is larger
+const [width, height] = [FORM.width, FORM.height];  // the window's client area is larger
 const SEED = 7;
 const PRESSES = [3, 4];  // "100回", then "1000回"
 
@@ -71,11 +72,11 @@ try {
     fail(`the page and the window differ at ${differ.elsewhere.slice(0, 10).join('; ')}`);
   }
   for (let face = 1; face <= 6; face++) {
-    const row = 56 + 16 * (face - 1) + 8;
+    const row = barTop(face) + 8;
     const end = (picture) => {
-      let last = 7;
-      for (let x = 8; x < 508; x++) {
-        if (picture.pixel(x, row).join() !== '192,192,192') {
+      let last = CHART.left - 1;
+      for (let x = CHART.left; x < CHART.left + CHART.width; x++) {
+        if (picture.pixel(x, row).join() !== SILVER.join()) {
           last = x;
         }
       }

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>WindowTexts</name>
+    <name>ButtonWords</name>
     <message>
         <source>Roll the die once</source>
         <translation>サイコロを1回振る</translation>
@@ -23,6 +23,9 @@
         <source>Set every count to zero</source>
         <translation>すべての回数を0に戻す</translation>
     </message>
+</context>
+<context>
+    <name>WindowTexts</name>
     <message>
         <source>no rolls</source>
         <extracomment>What a bar shows after a reset, when nothing has been rolled since.</extracomment>
