@@ -92,10 +92,12 @@ async function launchPuppeteer(options, folder) {
   };
 }
 
-// Chromium, with `language` as the browser's language.
+// Chromium, with `language` as the browser's language, or its languages, in the order of their
+// preference, as "en-GB,ja": its own in the first of them.
 export async function openChromium({ language = 'en-US' } = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'dicetally-chromium-'));
-  const args = [...CHROMIUM_ARGS, `--lang=${language}`, `--accept-lang=${language}`];
+  const args = [...CHROMIUM_ARGS, `--lang=${language.split(',')[0]}`,
+    `--accept-lang=${language}`];
   if (process.getuid?.() === 0) {
     args.push('--no-sandbox');
   }
@@ -103,6 +105,7 @@ export async function openChromium({ language = 'en-US' } = {}) {
     folder);
 }
 
+// Firefox, with `language` as openChromium takes it.
 export async function openFirefox({ language = 'en-US' } = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'dicetally-firefox-'));
   return launchPuppeteer({

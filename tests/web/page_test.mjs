@@ -297,6 +297,40 @@ async function checkAxe(page, url) {
   ok(`axe-core ${version}: 0 violations`);
 }
 
+// The browser's languages, as its user has set them, and the words the page then speaks: those
+// of the first language the window has words of, a region's tag being its language's, and
+// else English.
+const LANGUAGES = [
+  { tag: 'ja-JP', words: WORDS.ja, lang: 'ja', name: 'Japanese' },
+  { tag: 'en-GB,ja', words: WORDS.en, lang: 'en', name: 'English' },
+  { tag: 'fr', words: WORDS.en, lang: 'en', name: 'English' },
+];
+
+// One browser and one page load for each language: the bars' names and tooltips, the chart's
+// and the buttons' tooltips in its words after "1000回", and the page's language.
+async function checkLanguages(open, url) {
+  const [, after] = oracle(SEED, [4]);
+  for (const { tag, words, lang, name } of LANGUAGES) {
+    const session = await open({ language: tag });
+    try {
+      await start(session.page, url, SEED);
+      await session.page.click('#Button4');
+      const what = `in a browser of ${tag}, after "1000回"`;
+      await waitFor(`the status line ${what}`, async () => (await session.page.evaluate(() =>
+        document.getElementById('Label1').textContent)) === after.status);
+      await checkState(session.page, after, words, what);
+      same(`the buttons' tooltips ${what}`, await session.page.evaluate(() =>
+        [1, 2, 3, 4, 5].map((n) => document.getElementById(`Button${n}-tip`).textContent)),
+      words.does);
+      same(`the language of the page ${what}`,
+        await session.page.evaluate(() => document.documentElement.lang), lang);
+      ok(`a browser of ${tag}: the names and tooltips in ${name}`);
+    } finally {
+      await session.close();
+    }
+  }
+}
+
 async function main() {
   const testSite = await serve(options['test-site']);
   const open = { chromium: openChromium, firefox: openFirefox,
@@ -316,19 +350,7 @@ async function main() {
     await session.close();
   }
   if (engine !== 'webkit') {
-    // The words in Japanese where the browser's language is.
-    const japanese = await open[engine]({ language: 'ja' });
-    try {
-      await start(japanese.page, testSite.url, SEED);
-      await japanese.page.click('#Button4');
-      const [, after] = oracle(SEED, [4]);
-      await checkState(japanese.page, after, WORDS.ja, 'in Japanese, after "1000回"');
-      same('the language of the page',
-        await japanese.page.evaluate(() => document.documentElement.lang), 'ja');
-      ok('in Japanese where the browser is: the names and tooltips in its words');
-    } finally {
-      await japanese.close();
-    }
+    await checkLanguages(open[engine], testSite.url);
   }
   await testSite.close();
 }
