@@ -246,9 +246,48 @@ function checkPlaced(tip, what) {
   }
 }
 
+// The bounds of a tooltip's delay, the half second the pointer rests on a control: never
+// before it, and not seconds after it, however busy the machine.
+const REST_BOUNDS = [450, 1500];  // ms
+
+// How long after the pointer came onto "１回" its tooltip showed, timed in the page: from the
+// pointer's event to the tooltip's change, seen by an observer installed before the move, in
+// the page's own clock, whatever the driver's round trips take.
+async function toolTipDelay(page) {
+  await page.hover('#Label1');  // the status line, which has no tooltip
+  await page.evaluate(() => {
+    const tip = document.getElementById('Button1-tip');
+    const timing = { entered: null, shown: null };
+    globalThis.toolTipTiming = timing;
+    document.getElementById('Button1').addEventListener('pointerenter', () => {
+      if (timing.shown === null) {
+        timing.entered = performance.now();
+      }
+    });
+    new MutationObserver(() => {
+      if (!tip.hidden && timing.shown === null) {
+        timing.shown = performance.now();
+      }
+    }).observe(tip, { attributes: true, attributeFilter: ['hidden'] });
+  });
+  await page.hover('#Button1');
+  const { entered, shown } = await waitFor('the tooltip of Button1 after its delay', () =>
+    page.evaluate(() => globalThis.toolTipTiming.shown !== null && globalThis.toolTipTiming));
+  if (entered === null) {
+    fail('the tooltip of Button1 showed before the pointer came onto it');
+  }
+  return shown - entered;
+}
+
 async function checkToolTips(page, url, words) {
   await start(page, url, SEED);
   await page.click('#Button4');  // bars to rest on
+  const delay = await toolTipDelay(page);
+  if (!(delay >= REST_BOUNDS[0] && delay <= REST_BOUNDS[1])) {
+    fail(`the tooltip of Button1 showed ${delay.toFixed(0)} ms after the pointer came onto it, ` +
+      `not within ${REST_BOUNDS[0]} to ${REST_BOUNDS[1]} ms`);
+  }
+  ok(`the tooltip of Button1 showed ${delay.toFixed(0)} ms after the pointer came onto it`);
   for (const [index, description] of words.does.entries()) {
     const id = `Button${index + 1}`;
     await page.hover(`#${id}`);
