@@ -100,11 +100,12 @@ async function launchPuppeteer(options, folder) {
   };
 }
 
-// Chromium, with `language` as the browser's language, and `extraArgs` of the caller's.
+// Chromium, with `language` as the browser's language, or its languages, in the order of their
+// preference, as "en-GB,ja": its own in the first of them; and `extraArgs` of the caller's.
 export async function openChromium({ language = 'en-US', extraArgs = [] } = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'dicetally-chromium-'));
-  const args = [...CHROMIUM_ARGS, `--lang=${language}`, `--accept-lang=${language}`,
-    ...extraArgs];
+  const args = [...CHROMIUM_ARGS, `--lang=${language.split(',')[0]}`,
+    `--accept-lang=${language}`, ...extraArgs];
   if (process.getuid?.() === 0) {
     args.push('--no-sandbox');
   }
@@ -112,7 +113,7 @@ export async function openChromium({ language = 'en-US', extraArgs = [] } = {}) 
     folder);
 }
 
-// Firefox ESR, with `language` as the browser's language, and `prefs` of the caller's.
+// Firefox ESR, with `language` as openChromium takes it, and `prefs` of the caller's.
 export async function openFirefox({ language = 'en-US', prefs = {} } = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'dicetally-firefox-'));
   return launchPuppeteer({

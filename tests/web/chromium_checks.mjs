@@ -318,7 +318,8 @@ async function checkSite(browser, site, t) {
       /Total:100:/.test(document.getElementById('Label1').textContent)), true);
     t.ok('offline after one visit: the page reloads and rolls');
 
-    // An inline script is refused, and reported: the reports above are heard.
+    // An inline script is refused, and reported: the reports above are heard. The browser
+    // queues the report's event once it has refused the script, so it comes after the append.
     await page.evaluate(() => {
       const script = document.createElement('script');
       script.textContent = 'globalThis.inline = true';

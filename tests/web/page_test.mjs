@@ -253,9 +253,48 @@ function checkPlaced(tip, what) {
   }
 }
 
+// The bounds of a tooltip's delay, the half second the pointer rests on a control: never
+// before it, and not seconds after it, however busy the machine.
+const REST_BOUNDS = [450, 1500];  // ms
+
+// How long after the pointer came onto "１回" its tooltip showed, timed in the page: from the
+// pointer's event to the tooltip's change, seen by an observer installed before the move, in
+// the page's own clock, whatever the driver's round trips take.
+async function toolTipDelay(page) {
+  await page.hover('#Label1');  // the status line, which has no tooltip
+  await page.evaluate(() => {
+    const tip = document.getElementById('Button1-tip');
+    const timing = { entered: null, shown: null };
+    globalThis.toolTipTiming = timing;
+    document.getElementById('Button1').addEventListener('pointerenter', () => {
+      if (timing.shown === null) {
+        timing.entered = performance.now();
+      }
+    });
+    new MutationObserver(() => {
+      if (!tip.hidden && timing.shown === null) {
+        timing.shown = performance.now();
+      }
+    }).observe(tip, { attributes: true, attributeFilter: ['hidden'] });
+  });
+  await page.hover('#Button1');
+  const { entered, shown } = await waitFor('the tooltip of Button1 after its delay', () =>
+    page.evaluate(() => globalThis.toolTipTiming.shown !== null && globalThis.toolTipTiming));
+  if (entered === null) {
+    fail('the tooltip of Button1 showed before the pointer came onto it');
+  }
+  return shown - entered;
+}
+
 async function checkToolTips(page, url, words) {
   await start(page, url, SEED);
   await page.click('#Button4');  // bars to rest on
+  const delay = await toolTipDelay(page);
+  if (!(delay >= REST_BOUNDS[0] && delay <= REST_BOUNDS[1])) {
+    fail(`the tooltip of Button1 showed ${delay.toFixed(0)} ms after the pointer came onto it, ` +
+      `not within ${REST_BOUNDS[0]} to ${REST_BOUNDS[1]} ms`);
+  }
+  ok(`the tooltip of Button1 showed ${delay.toFixed(0)} ms after the pointer came onto it`);
   for (const [index, description] of words.does.entries()) {
     const id = `Button${index + 1}`;
     await page.hover(`#${id}`);
@@ -347,6 +386,40 @@ async function mainFromFile() {
   }
 }
 
+// The browser's languages, as its user has set them, and the words the page then speaks: those
+// of the first language the window has words of, a region's tag being its language's, and
+// else English.
+const LANGUAGES = [
+  { tag: 'ja-JP', words: WORDS.ja, lang: 'ja', name: 'Japanese' },
+  { tag: 'en-GB,ja', words: WORDS.en, lang: 'en', name: 'English' },
+  { tag: 'fr', words: WORDS.en, lang: 'en', name: 'English' },
+];
+
+// One browser and one page load for each language: the bars' names and tooltips, the chart's
+// and the buttons' tooltips in its words after "1000回", and the page's language.
+async function checkLanguages(open, url) {
+  const [, after] = oracle(SEED, [4]);
+  for (const { tag, words, lang, name } of LANGUAGES) {
+    const session = await open({ language: tag });
+    try {
+      await start(session.page, url, SEED);
+      await session.page.click('#Button4');
+      const what = `in a browser of ${tag}, after "1000回"`;
+      await waitFor(`the status line ${what}`, async () => (await session.page.evaluate(() =>
+        document.getElementById('Label1').textContent)) === after.status);
+      await checkState(session.page, after, words, what);
+      same(`the buttons' tooltips ${what}`, await session.page.evaluate(() =>
+        [1, 2, 3, 4, 5].map((n) => document.getElementById(`Button${n}-tip`).textContent)),
+      words.does);
+      same(`the language of the page ${what}`,
+        await session.page.evaluate(() => document.documentElement.lang), lang);
+      ok(`a browser of ${tag}: the names and tooltips in ${name}`);
+    } finally {
+      await session.close();
+    }
+  }
+}
+
 async function main() {
   if (options['from-file']) {
     await mainFromFile();
@@ -368,19 +441,7 @@ async function main() {
     await session.close();
   }
   if (engine !== 'webkit') {
-    // The words in Japanese where the browser's language is.
-    const japanese = await open[engine]({ language: 'ja' });
-    try {
-      await start(japanese.page, testSite.url, SEED);
-      await japanese.page.click('#Button4');
-      const [, after] = oracle(SEED, [4]);
-      await checkState(japanese.page, after, WORDS.ja, 'in Japanese, after "1000回"');
-      same('the language of the page',
-        await japanese.page.evaluate(() => document.documentElement.lang), 'ja');
-      ok('in Japanese where the browser is: the names and tooltips in its words');
-    } finally {
-      await japanese.close();
-    }
+    await checkLanguages(open[engine], testSite.url);
   }
   await testSite.close();
 }
