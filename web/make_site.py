@@ -127,13 +127,14 @@ def renamed(text, names, where, needed):
 PAGE_SCRIPT = """\
 // The page's script, made by make_site.py: the core (the engine and the display compiled to
 // WebAssembly, by emscripten), the core's WebAssembly in base64, the window's words, then
-// tool_tips.js and dicetally.js.
+// tool_tips.js, words_rules.js and dicetally.js.
 (async () => {{
 'use strict';
 {core}
 const CORE_WASM = '{wasm}';
 const translations = {words};
 {tool_tips}
+{words_rules}
 {page}
 }})();
 """
@@ -173,7 +174,7 @@ def main():
         page = page.replace(f"@CAPTION{number}@", caption)
 
     languages = translations_of(args.translations)
-    check_words(pages["dicetally.js"], [words for _, words in buttons], languages)
+    check_words(pages["words_rules.js"], [words for _, words in buttons], languages)
     words = json.dumps(languages, ensure_ascii=False, indent=1)
 
     # Every character the page can show: its own, every translation's, and the ASCII of the
@@ -198,6 +199,7 @@ def main():
         wasm=base64.b64encode(args.core.with_suffix(".wasm").read_bytes()).decode(),
         words=words,
         tool_tips=pages["tool_tips.js"].read_text(encoding="utf-8"),
+        words_rules=pages["words_rules.js"].read_text(encoding="utf-8"),
         page=pages["dicetally.js"].read_text(encoding="utf-8"))
     write("dicetally.js", script.encode())
 
