@@ -20,12 +20,12 @@ namespace {
 // of the module's memory at these offsets (dicetally.js, `readPicture`): little-endian, as
 // WebAssembly is. A bar's percent is -1 before its first roll, when it has none.
 struct PagePicture {
-  std::int64_t total;                     // rolls since the reset
-  std::int64_t counts[dice::kFaces];      // rolls of each face since the reset
-  std::int32_t widths[dice::kFaces];      // each bar's width in pixels, 0..500
-  std::int32_t percents[dice::kFaces];    // each bar's whole percent, or -1
-  std::int32_t statusLength;              // bytes of the status line
-  char status[96];                        // the status line, ASCII: room for the longest
+  std::int64_t total;                   // rolls since the reset
+  std::int64_t counts[dice::kFaces];    // rolls of each face since the reset
+  std::int32_t widths[dice::kFaces];    // each bar's width in pixels, 0..500
+  std::int32_t percents[dice::kFaces];  // each bar's whole percent, or -1
+  std::int32_t statusLength;            // bytes of the status line
+  char status[96];                      // the status line, ASCII: room for the longest
 };
 static_assert(offsetof(PagePicture, total) == 0);
 static_assert(offsetof(PagePicture, counts) == 8);
@@ -100,8 +100,6 @@ const PagePicture* dice_press(int button) {
 
 // What button 1 to 5 does, in the window's own words, which the page translates as the window
 // does: ASCII, ended by a zero byte.
-const char* dice_button_description(int button) {
-  return dice::ButtonDesignOf(button).description;
-}
+const char* dice_button_description(int button) { return dice::ButtonDesignOf(button).description; }
 
 }  // extern "C"
