@@ -5,7 +5,11 @@
 #include "window/tool_tips.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHelpEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
@@ -89,44 +93,46 @@ class ToolTipsTest : public QObject {
     }
   }
 
+  // The cases of tool_tips_cases.json, which the page's placement runs too
+  // (tests/web/tool_tips_place_test.mjs), and one of a screen that is not at 0, 0, which the
+  // page's never is.
   void toolTipPosition_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("pointer");
     QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QList<QRect>>("keepClear");
     QTest::addColumn<QPoint>("position");
-    // Above the pointer, 4 pixels clear of it, starting where it is.
-    QTest::newRow("the chart's lowest row: above")
-        << kChartTip << QPoint(546, 462) << kScreen << QPoint(546, 358);
-    QTest::newRow("a bar: above") << kBarTip << QPoint(254, 284) << kScreen << QPoint(254, 264);
-    QTest::newRow("near the screen's right edge: above, moved left")
-        << kChartTip << QPoint(1000, 462) << kScreen << QPoint(824, 358);
-    // No room above: beside the pointer, right of its arrow, or else left of it.
-    QTest::newRow("at the screen's top: right")
-        << kChartTip << QPoint(100, 50) << kScreen << QPoint(116, 0);
-    QTest::newRow("in the screen's top right corner: left")
-        << kChartTip << QPoint(1000, 50) << kScreen << QPoint(796, 0);
+    QFile file(QStringLiteral(":/tool_tips_cases.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonDocument table = QJsonDocument::fromJson(file.readAll());
+    const auto pair = [](const QJsonValue& value) {
+      return QPoint(value[0].toInt(), value[1].toInt());
+    };
+    QList<QRect> buttons;
+    for (const QJsonValue button : table["buttons"].toArray()) {
+      buttons << QRect(pair(button), QSize(button[2].toInt(), button[3].toInt()));
+    }
+    const QJsonArray cases = table["cases"].toArray();
+    QVERIFY(!cases.isEmpty());
+    for (const QJsonValue row : cases) {
+      const QPoint size = pair(row["size"]);
+      const QPoint screen = pair(row["screen"]);
+      QTest::newRow(row["name"].toString().toUtf8().constData())
+          << QSize(size.x(), size.y()) << pair(row["pointer"])
+          << QRect(0, 0, screen.x(), screen.y()) << buttons << pair(row["position"]);
+    }
     QTest::newRow("a screen right of another: right")
-        << kChartTip << QPoint(1124, 60) << QRect(1024, 0, 800, 600) << QPoint(1140, 10);
-    // On a button's upper edge there is room above the row; lower down, only below it.
-    QTest::newRow("a button's upper edge: above the buttons")
-        << kBarTip << QPoint(300, 490) << kScreen << QPoint(300, 470);
-    QTest::newRow("a button's middle: below the pointer")
-        << kBarTip << QPoint(300, 500) << kScreen << QPoint(300, 516);
-    // A tip too tall for the room above, and too wide for either side without covering a
-    // button: below the pointer, then past the buttons it would cover.
-    QTest::newRow("too tall for above, too wide beside: below the buttons")
-        << QSize(1000, 300) << QPoint(10, 250) << QRect(0, 0, 1024, 1200) << QPoint(10, 516);
-    // Nowhere fits: just below the pointer, as Qt would have it.
-    QTest::newRow("nowhere fits: below the pointer")
-        << QSize(1000, 700) << QPoint(10, 400) << kScreen << QPoint(10, 416);
+        << kChartTip << QPoint(1124, 60) << QRect(1024, 0, 800, 600) << kButtons
+        << QPoint(1140, 10);
   }
 
   void toolTipPosition() {
     QFETCH(QSize, size);
     QFETCH(QPoint, pointer);
     QFETCH(QRect, screen);
+    QFETCH(QList<QRect>, keepClear);
     QFETCH(QPoint, position);
-    QCOMPARE(dice::ToolTipPosition(size, pointer, screen, kButtons), position);
+    QCOMPARE(dice::ToolTipPosition(size, pointer, screen, keepClear), position);
   }
 
   // Every tip that fits lies on the screen, clear of the pointer's arrow and of every button:

@@ -4,12 +4,17 @@
 #include "window/window_texts.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QStringList>
 #include <QTest>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "display/display.h"
 #include "test_support/test_program.h"
@@ -119,6 +124,44 @@ class WindowTextsTest : public QObject {
     picture.total = 0;  // the percents stay from before the reset, as the bars' texts do
     QCOMPARE(texts.BarName(1, texts.BarShare(picture, 1)), resetName);
     QCOMPARE(ChartOf(texts, picture), resetChart);
+  }
+
+  // The words for each picture of words_cases.json, which the page's rules say too
+  // (tests/web/words_rules_test.mjs): every bar's name and the chart's tooltip, in English and
+  // in Japanese.
+  void sameWordsAsThePage_data() {
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<QJsonObject>("row");
+    QFile file(QStringLiteral(":/words_cases.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray cases = QJsonDocument::fromJson(file.readAll())["cases"].toArray();
+    QVERIFY(!cases.isEmpty());
+    for (const QJsonValue row : cases) {
+      const QByteArray name = row["name"].toString().toUtf8();
+      QTest::newRow(("English, " + name).constData()) << kEnglish << row.toObject();
+      QTest::newRow(("Japanese, " + name).constData()) << kJapanese << row.toObject();
+    }
+  }
+
+  void sameWordsAsThePage() {
+    QFETCH(QLocale, language);
+    QFETCH(QJsonObject, row);
+    const Translation translation(language);
+    const WindowTexts texts;
+    dice::Picture picture;
+    picture.total = row["total"].toString().toLongLong();
+    for (int face = 1; face <= dice::kFaces; ++face) {
+      dice::BarPicture& bar = picture.Bar(face);
+      bar.count = row["counts"][face - 1].toString().toLongLong();
+      const int percent = row["percents"][face - 1].toInt();
+      bar.percent = percent < 0 ? std::nullopt : std::optional<int>(percent);
+    }
+    const QJsonObject expected = row[language == kEnglish ? "en" : "ja"].toObject();
+    for (int face = 1; face <= dice::kFaces; ++face) {
+      QCOMPARE(texts.BarName(face, texts.BarShare(picture, face)),
+               expected["names"][face - 1].toString());
+    }
+    QCOMPARE(ChartOf(texts, picture), expected["chart"].toString());
   }
 
   // A count of rolls in its plural form: English has one roll and any other number of rolls,

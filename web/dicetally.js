@@ -1,8 +1,10 @@
 // The page's own code: it wires the five buttons to the core, the engine and the display compiled
 // to WebAssembly, and writes what the core shows into the page. Every number and text the
-// window shows comes from the core; this code only draws them and puts them into words.
+// window shows comes from the core; this code only draws them, and puts them into words by the
+// window's rules (Words). A press is one call into the core.
 // make_site.py puts it last in the page's one script, after what it uses: createCore, the
-// core's WebAssembly (CORE_WASM), the window's translations and ToolTips (tool_tips.js).
+// core's WebAssembly (CORE_WASM), the window's translations, ToolTips (tool_tips.js) and Words
+// (words_rules.js).
 
 // The buttons, Button1 to Button5 in their tab order: what each does, and the words that say so,
 // are the core's, as the window's are.
@@ -21,46 +23,30 @@ function chooseLanguage(preferred) {
   return 'en';
 }
 
-// A message of the window's translations with its numbers filled in: %1, %2, ... in order, and
-// %n, the count that chooses among a translation's plural forms.
-class Words {
-  constructor(language) {
-    this.language = language;
-    this.messages = translations[language];
-    this.plurals = new Intl.PluralRules(language);
-    this.categories = this.plurals.resolvedOptions().pluralCategories;
-  }
-
-  say(source, args = [], n = undefined) {
-    let text = this.messages[source] ?? source;
-    if (Array.isArray(text)) {
-      // Plural forms in CLDR's order of the language's categories, which is Qt Linguist's for
-      // English (one, other) and Japanese (other); a language that Qt orders otherwise would
-      // need its own order here.
-      const order = ['zero', 'one', 'two', 'few', 'many', 'other'].filter((c) =>
-        this.categories.includes(c));
-      const form = order.indexOf(this.plurals.select(Number(n)));
-      text = text[Math.min(Math.max(form, 0), text.length - 1)];
-    }
-    return text.replace(/%(n|\d)/g, (marker, which) =>
-      which === 'n' ? String(n) : String(args[Number(which) - 1]));
-  }
-}
-
 // The WebAssembly from the script itself, not fetched: a page opened from its file can fetch
 // nothing.
 const core = await createCore({
   wasmBinary: Uint8Array.from(atob(CORE_WASM), (c) => c.charCodeAt(0)),
 });
-const session = core._dice_start();
 const decoder = new TextDecoder();
-// The text the core last wrote, `length` bytes of it.
-const text = (length) => {
-  const at = core._dice_text(session);
-  return decoder.decode(core.HEAPU8.subarray(at, at + length));
-};
+// The picture the core hands back at `at` after a press, read at the offsets its layout fixes
+// (core.cpp, PagePicture): little-endian, the counts 64-bit.
+function readPicture(at) {
+  const memory = new DataView(core.HEAPU8.buffer, at, 204);
+  const statusLength = memory.getInt32(104, true);
+  return {
+    total: memory.getBigInt64(0, true),
+    counts: FACES.map((face) => memory.getBigInt64(8 + 8 * (face - 1), true)),
+    widths: FACES.map((face) => memory.getInt32(56 + 4 * (face - 1), true)),
+    percents: FACES.map((face) => memory.getInt32(80 + 4 * (face - 1), true)),
+    status: decoder.decode(core.HEAPU8.subarray(at + 108, at + 108 + statusLength)),
+  };
+}
+// A text of the core's, at `at` and ended by a zero byte.
+const textAt = (at) => decoder.decode(core.HEAPU8.subarray(at, core.HEAPU8.indexOf(0, at)));
 
-const words = new Words(chooseLanguage(navigator.languages ?? [navigator.language]));
+const language = chooseLanguage(navigator.languages ?? [navigator.language]);
+const words = new Words(language, translations[language]);
 document.documentElement.lang = words.language;
 const status = document.getElementById('Label1');
 const chart = document.getElementById('Label2');
@@ -68,62 +54,47 @@ const bars = FACES.map((face) => document.getElementById(`Label${face + 2}`));
 const buttons = BUTTONS.map((number) => document.getElementById(`Button${number}`));
 const tips = new ToolTips(document.getElementById('Form1'), buttons);
 for (const [index, number] of BUTTONS.entries()) {
-  tips.describe(buttons[index], words.say(text(core._dice_button_description(session, number))));
+  tips.describe(buttons[index], words.say(textAt(core._dice_button_description(number))));
 }
 
-// A bar's share in words: "16%, 167 of 1000 rolls", "100%, 1 of 1 roll", or "no rolls" after a
-// reset.
-function share(face, total) {
-  if (total === 0n) {
-    return words.say('no rolls');
-  }
-  const percent = core._dice_bar_percent(session, face);
-  const count = core._dice_bar_count(session, face);
-  return words.say('%1%, %2 of %3 roll(s)', [percent, count, total], total);
-}
-
-// Writes the core's picture into the page: the status line, which a screen reader then speaks
-// after a press, every bar's width and text, and the counts in words, as each bar's name and
-// tooltip.
-function show(pressed = true) {
+// Writes the core's picture, at `at`, into the page: the status line, which a screen reader
+// then speaks after a press, every bar's width and text, and the counts in words, as each bar's
+// name and tooltip.
+function show(at, pressed = true) {
+  const picture = readPicture(at);
   // After a press a new text, so that a screen reader speaks it even where it reads as before;
   // at the start only if it differs from the page's own, so that opening the page says no more
   // than the page and its focused button. Where it reads as before (a second RESET), Chromium
   // tells of no change, and Orca passes over one that brings the very text of the last: the
   // press then also puts the unseen no-break space after the line (#Label1.again), or takes it
   // away, so that what a screen reader reads differs from the last while the line shown stays.
-  const line = text(core._dice_status_line(session));
+  const line = picture.status;
   if (pressed && status.textContent === line) {
     status.classList.toggle('again');
   }
   if (pressed || status.textContent !== line) {
     status.textContent = line;
   }
-  const total = core._dice_total(session);
-  const names = [];
   for (const [index, face] of FACES.entries()) {
     const bar = bars[index];
-    bar.style.setProperty('--width', core._dice_bar_width(session, face));
-    const length = core._dice_bar_text(session, face);
-    if (length > 0) {
-      bar.textContent = text(length);
+    bar.style.setProperty('--width', picture.widths[index]);
+    // A bar keeps its text through a reset; before its first roll it has none.
+    if (picture.percents[index] >= 0) {
+      bar.textContent = `${picture.percents[index]}%`;
     }
-    const name = words.say('Face %1: %2', [face, share(face, total)]);
+    const name = words.barName(picture, face);
     bar.setAttribute('aria-label', name);
     tips.describe(bar, name);
-    names.push(name);
   }
-  tips.describe(chart, total === 0n ? words.say('No rolls')
-    : [...names, words.say('Total: %1 roll(s)', [total], total)].join('\n'));
+  tips.describe(chart, words.chart(picture));
 }
 
 for (const [index, number] of BUTTONS.entries()) {
   buttons[index].addEventListener('click', () => {
-    core._dice_press(session, number);
-    show();
+    show(core._dice_press(number));
   });
 }
-show(false);
+show(core._dice_start(), false);
 // The window opens with the focus on its first button, as on the desktop, in the browsers that
 // leave autofocus to the page.
 if (document.activeElement === document.body) {
@@ -134,8 +105,7 @@ if (document.activeElement === document.body) {
 // function.
 if (core._dice_restart) {
   globalThis.dicetallyRestart = (seed) => {
-    core._dice_restart(session, seed);
-    show();
+    show(core._dice_restart(seed));
   };
 }
 

@@ -2,8 +2,9 @@
 from the folder itself: the page, with its captions, and its style, with the places, sizes and
 colours of the design (display/design.h, printed as JSON by the build), its one script (the core,
 the engine and the display compiled to WebAssembly, with the words from the Qt Linguist
-translations in translations/ and the page's own code), the program's icons, the Japanese font cut down to the characters the page can show,
-with its licence, and the service worker with the versioned list of everything it keeps offline.
+translations in translations/ and the page's own code), the program's icons, the Japanese font
+cut down to the characters the page can show, with its licence, and the service worker with the
+versioned list of everything it keeps offline.
 Every file the page loads is named for its content, so that a version of the site is whole.
 
 Run by the web build (web/CMakeLists.txt) with Debian's Python, which has fontTools and Brotli.
@@ -142,13 +143,14 @@ def renamed(text, names, where, needed):
 PAGE_SCRIPT = """\
 // The page's script, made by make_site.py: the core (the engine and the display compiled to
 // WebAssembly, by emscripten), the core's WebAssembly in base64, the window's words, then
-// tool_tips.js and dicetally.js.
+// tool_tips.js, words_rules.js and dicetally.js.
 (async () => {{
 'use strict';
 {core}
 const CORE_WASM = '{wasm}';
 const translations = {words};
 {tool_tips}
+{words_rules}
 {page}
 }})();
 """
@@ -190,7 +192,8 @@ def main():
         page = page.replace(f"@CAPTION{number}@", button["caption"])
 
     languages = translations_of(args.translations)
-    check_words(pages["dicetally.js"], [button["description"] for button in buttons], languages)
+    descriptions = [button["description"] for button in buttons]
+    check_words(pages["words_rules.js"], descriptions, languages)
     words = json.dumps(languages, ensure_ascii=False, indent=1)
 
     # Every character the page can show: its own, every translation's, and the ASCII of the
@@ -215,6 +218,7 @@ def main():
         wasm=base64.b64encode(args.core.with_suffix(".wasm").read_bytes()).decode(),
         words=words,
         tool_tips=pages["tool_tips.js"].read_text(encoding="utf-8"),
+        words_rules=pages["words_rules.js"].read_text(encoding="utf-8"),
         page=pages["dicetally.js"].read_text(encoding="utf-8"))
     write("dicetally.js", script.encode())
 

@@ -31,7 +31,8 @@ function toolTipPlace(width, height, x, y, screen, keepClear) {
   const fits = (tip) => tip.left >= 0 && tip.top >= 0 && tip.right <= screen.width &&
     tip.bottom <= screen.height && !intersects(tip, pointer) &&
     !keepClear.some((control) => intersects(tip, control));
-  const beside = within(y - height / 2, height, 0, screen.height);
+  // Its middle at the pointer's height, to the whole pixel, as the window's.
+  const beside = within(y - Math.floor(height / 2), height, 0, screen.height);
   const above = rect(within(x, width, 0, screen.width), y - GAP - height, width, height);
   const candidates = [above, rect(x + POINTER_REACH, beside, width, height),
     rect(x - GAP - width, beside, width, height)];

@@ -1,0 +1,47 @@
+// The page's words on their own (web/words_rules.js), under Node's test runner: the bars' names
+// and the chart's tooltip for each picture of tests/words_cases.json, in English and Japanese,
+// which the window's words (window_texts_test) say of the same pictures; and the number by which
+// a count chooses its plural form, past an int's range too.
+//   node --test words_rules_test.mjs
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync, readdirSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { test } from 'node:test';
+
+const at = (path) => fileURLToPath(new URL(path, import.meta.url));
+// words_rules.js is a part of the page's one script, not a module: its two names, taken out.
+const { Words, pluralNumber } = new Function(
+  `${readFileSync(at('../../web/words_rules.js'), 'utf8')}\nreturn { Words, pluralNumber };`)();
+// The window's translations as the site takes them in, by make_site.py, with Debian's Python.
+const windowDir = at('../../window/');
+const translations = JSON.parse(execFileSync('/usr/bin/python3', ['-c',
+  'import json, sys; sys.path.insert(0, sys.argv[1]); import make_site; ' +
+  'print(json.dumps(make_site.translations_of(sys.argv[2:]), ensure_ascii=False))',
+  at('../../web/'), ...readdirSync(windowDir).filter((name) => /^dicetally_.*\.ts$/.test(name))
+    .map((name) => windowDir + name)], { encoding: 'utf8' }));
+const { cases } = JSON.parse(readFileSync(at('../words_cases.json'), 'utf8'));
+
+for (const language of ['en', 'ja']) {
+  test(`the bars' names and the chart's tooltip in ${language}`, async (t) => {
+    const words = new Words(language, translations[language]);
+    for (const row of cases) {
+      await t.test(row.name, () => {
+        const picture = { total: BigInt(row.total), counts: row.counts.map(BigInt),
+          percents: row.percents };
+        assert.deepEqual([1, 2, 3, 4, 5, 6].map((face) => words.barName(picture, face)),
+          row[language].names);
+        assert.equal(words.chart(picture), row[language].chart);
+      });
+    }
+  });
+}
+
+// Counts within an int are their own number; past it, their last nine digits plus a billion.
+test('the number that chooses a count\'s plural form', () => {
+  for (const [count, number] of [[0n, 0], [1n, 1], [2n, 2], [2147483647n, 2147483647],
+    [2147483648n, 1147483648], [2147483649n, 1147483649], [3000000001n, 1000000001],
+    [9223372036854775807n, 1854775807]]) {
+    assert.equal(pluralNumber(count), number, `for ${count}`);
+  }
+});
