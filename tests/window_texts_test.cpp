@@ -146,8 +146,8 @@ class WindowTextsTest : public QObject {
   void sameWordsAsThePage() {
     QFETCH(QLocale, language);
     QFETCH(QJsonObject, row);
-    const Translation translation(language);
-    const WindowTexts texts;
+    const dice::Translation translation(language);
+    const dice::WindowTexts texts;
     dice::Picture picture;
     picture.total = row["total"].toString().toLongLong();
     for (int face = 1; face <= dice::kFaces; ++face) {

@@ -13,13 +13,15 @@ const at = (path) => fileURLToPath(new URL(path, import.meta.url));
 // words_rules.js is a part of the page's one script, not a module: its two names, taken out.
 const { Words, pluralNumber } = new Function(
   `${readFileSync(at('../../web/words_rules.js'), 'utf8')}\nreturn { Words, pluralNumber };`)();
-// The window's translations as the site takes them in, by make_site.py, with Debian's Python.
-const windowDir = at('../../window/');
-const translations = JSON.parse(execFileSync('/usr/bin/python3', ['-c',
+// The translations as the site takes them in, by make_site.py, with Debian's Python (-B: no
+// compiled copy left in the source tree).
+const translationsDir = at('../../translations/');
+const translations = JSON.parse(execFileSync('/usr/bin/python3', ['-B', '-c',
   'import json, sys; sys.path.insert(0, sys.argv[1]); import make_site; ' +
   'print(json.dumps(make_site.translations_of(sys.argv[2:]), ensure_ascii=False))',
-  at('../../web/'), ...readdirSync(windowDir).filter((name) => /^dicetally_.*\.ts$/.test(name))
-    .map((name) => windowDir + name)], { encoding: 'utf8' }));
+  at('../../web/'), ...readdirSync(translationsDir).filter((name) =>
+    /^dicetally_.*\.ts$/.test(name)).map((name) => translationsDir + name)],
+{ encoding: 'utf8' }));
 const { cases } = JSON.parse(readFileSync(at('../words_cases.json'), 'utf8'));
 
 for (const language of ['en', 'ja']) {
