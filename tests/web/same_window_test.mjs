@@ -10,6 +10,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openChromium } from './browsers.mjs';
+import { checks } from './checks.mjs';
 import { serve } from '../../web/serve.mjs';
 import { decodePng } from '../../test_support/png.mjs';
 
@@ -18,10 +19,7 @@ const [width, height] = [533, 338];  // the page's form; the window's client are
 const SEED = 7;
 const PRESSES = [3, 4];  // "100回", then "1000回"
 
-function fail(what) {
-  console.error(`FAILED: ${what}`);
-  process.exit(1);
-}
+const { fail } = checks();
 
 const folder = mkdtempSync(join(tmpdir(), 'dicetally-same-window-'));
 try {
@@ -87,6 +85,9 @@ try {
   }
   console.log('ok: every bar ends on the same pixel, and every pixel but the texts\' and the ' +
     'buttons\' is the window\'s');
+} catch (error) {
+  console.error(error.message ?? error);
+  process.exitCode = 1;
 } finally {
   rmSync(folder, { recursive: true, force: true });
 }
