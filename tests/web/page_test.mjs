@@ -351,6 +351,8 @@ async function main() {
       await checkState(japanese.page, after, WORDS.ja, 'in Japanese, after "1000回"');
       same('the language of the page',
         await japanese.page.evaluate(() => document.documentElement.lang), 'ja');
+      // What each button does, on hover and on focus.
+      await checkToolTips(japanese.page, testSite.url, WORDS.ja);
       ok('in Japanese where the browser is: the names and tooltips in its words');
     } finally {
       await japanese.close();
