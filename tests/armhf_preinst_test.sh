@@ -10,11 +10,8 @@ preinst=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/test_lib.sh
+source "$here/test_lib.sh"
 
 [ "$(head -n 1 "$preinst")" = '#!/bin/sh' ] || fail "the preinst is not run by /bin/sh"
 [ "$(grep -c '^cpuinfo=/proc/cpuinfo$' "$preinst")" = 1 ] ||

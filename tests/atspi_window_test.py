@@ -11,22 +11,17 @@ tooltip that appears, and moves straight on to click "1000回", which the toolti
 import argparse
 import re
 import subprocess
-import sys
 import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+from test_lib import fail  # noqa: E402
 
 ROLL_CAPTIONS = ["１回", "10回", "100回", "1000回"]
 STATUS = re.compile(r"^Dice:(\d+) Total:(\d+): Times:(\d+)$")
 DESCRIPTION = re.compile(r"^(\d+)%, (\d+) of (\d+) rolls?$")
-
-
-def fail(message):
-    print(f"FAILED: {message}", file=sys.stderr)
-    sys.exit(1)
 
 
 def pump(seconds):

@@ -12,4 +12,4 @@ start_xvfb
 start_session_bus
 start_accessibility
 start_program
-/usr/bin/python3 "$here/atspi_window_test.py" --hover || fail "the window as AT-SPI shows it"
+/usr/bin/python3 -B "$here/atspi_window_test.py" --hover || fail "the window as AT-SPI shows it"

@@ -9,10 +9,10 @@ source_dir=$(dirname "$here")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fail() {
-  echo "FAILED: $*" >&2
-  sed 's/^/  script\/check: /' "$work/output" >&2
-  exit 1
+# shellcheck source=tests/test_lib.sh
+source "$here/test_lib.sh"
+show_on_failure() {
+  sed 's/^/  script\/check: /' "$work/output"
 }
 
 # The tree: the script, the settings, and one formatted, warning-free source in a folder that

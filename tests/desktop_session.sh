@@ -14,16 +14,16 @@ pids=()
 # What a failure shows: the program's log, then those of the processes a test adds.
 logs=("$work/program.log")
 
-fail() {
+# shellcheck source=tests/test_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/test_lib.sh"
+show_on_failure() {
   local log
-  echo "FAILED: $*" >&2
   for log in "${logs[@]}"; do
     if [ -s "$log" ]; then
-      echo "--- $(basename "$log"):" >&2
-      cat "$log" >&2
+      echo "--- $(basename "$log"):"
+      cat "$log"
     fi
   done
-  exit 1
 }
 
 # Runs a command until it succeeds, ten times a second for up to ten seconds, or for as many as

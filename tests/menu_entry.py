@@ -18,19 +18,12 @@ import gi
 
 gi.require_version("Gio", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
+from test_lib import fail, ok  # noqa: E402
 
 ENTRY_ID = "dicetally.desktop"
 ISO_CODES = pathlib.Path("/usr/share/iso-codes/json")
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 JAPANESE = re.compile(r"[\u3040-\u30ff\u4e00-\u9fff]")  # kana and the common ideographs
-
-
-def fail(message):
-    sys.exit(f"FAILED: {message}")
-
-
-def ok(message):
-    print(f"ok: {message}")
 
 
 def iso_codes(standard, *fields):

@@ -17,7 +17,7 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 mkdir "$work/data"
 export XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$root/usr/share PATH=$root/usr/bin:$PATH
 
-/usr/bin/python3 "$here/menu_entry.py" "$root"
+/usr/bin/python3 -B "$here/menu_entry.py" "$root"
 find_window
 app=$(xdotool getwindowpid "$window")
 [ "$(readlink -f "/proc/$app/exe")" = "$root/usr/bin/dicetally" ] ||

@@ -18,8 +18,9 @@ import sys
 import time
 from fractions import Fraction
 
-from atspi_window_test import STATUS, Window, fail, find_window
+from atspi_window_test import STATUS, Window, find_window
 from gi.repository import Atspi
+from test_lib import WHAT_BUTTONS_DO, fail
 
 CAPTIONS = ["１回", "10回", "100回", "1000回", "RESET"]
 ROLLS = [1, 10, 100, 1000, None]  # None: reset
@@ -27,8 +28,7 @@ ROLLS = [1, 10, 100, 1000, None]  # None: reset
 # and a bar's name as the groups (face, percent, count, total).
 SPOKEN_IN = {
     "en": {
-        "does": ["Roll the die once", "Roll the die 10 times", "Roll the die 100 times",
-                 "Roll the die 1000 times", "Set every count to zero"],
+        "does": WHAT_BUTTONS_DO["en"],
         "push button": "push button",
         "label": "label",
         "notification": "notification",
@@ -37,8 +37,7 @@ SPOKEN_IN = {
                                     (1, 2, 3, 4)),
     },
     "ja": {
-        "does": ["サイコロを1回振る", "サイコロを10回振る", "サイコロを100回振る",
-                 "サイコロを1000回振る", "すべての回数を0に戻す"],
+        "does": WHAT_BUTTONS_DO["ja"],
         "push button": "プッシュボタン",
         "label": "ラベル",
         "notification": "通知",

@@ -12,19 +12,19 @@ source_dir=$(dirname "$here")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-machine='' situation=''
-fail() {
-  echo "FAILED: $situation: $*" >&2
+# shellcheck source=tests/test_lib.sh
+source "$here/test_lib.sh"
+machine=''
+show_on_failure() {
   if [ -n "$machine" ]; then
-    sed 's/^/  machine log: /' "$machine/state/log" >&2
-    sed 's/^/  output: /' "$machine/output" >&2
+    sed 's/^/  machine log: /' "$machine/state/log"
+    sed 's/^/  output: /' "$machine/output"
   fi
-  exit 1
 }
 
 situation() {
-  situation=$1
-  echo "== $situation"
+  failing_in=$1
+  echo "== $failing_in"
 }
 
 # What building and running need, as the project's CMakeLists and the window have it: a C++

@@ -33,7 +33,7 @@ SHOOT
 chmod +x "$work/shoot"
 
 QT_QPA_PLATFORM=wayland start_program
-/usr/bin/python3 "$here/atspi_window_test.py" --screenshot "$work/shoot" --shots "$work" ||
+/usr/bin/python3 -B "$here/atspi_window_test.py" --screenshot "$work/shoot" --shots "$work" ||
   fail "the window as AT-SPI and the screenshots show it"
 
 # How many pixels of a screenshot have exactly the colour #RRGGBB, from its histogram.

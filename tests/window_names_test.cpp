@@ -4,10 +4,11 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
-#include <array>
 #include <cstdint>
 
+#include "test_support/button_words.h"
 #include "test_support/test_program.h"
 #include "test_support/window_checks.h"
 #include "test_support/window_model.h"
@@ -38,17 +39,13 @@ class WindowNamesTest : public QObject {
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
     // Each button by its caption, then what it does, which is also its tooltip.
-    const std::array<QString, 5> whatTheyDo = {
-        QStringLiteral("Roll the die once"), QStringLiteral("Roll the die 10 times"),
-        QStringLiteral("Roll the die 100 times"), QStringLiteral("Roll the die 1000 times"),
-        QStringLiteral("Set every count to zero")};
+    const QStringList whatTheyDo = button_words::English();
     for (int button = 1; button <= 5; ++button) {
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(p.Button(button));
       QCOMPARE(accessible->role(), QAccessible::Button);
       QCOMPARE(accessible->text(QAccessible::Name), p.Button(button)->text());
-      QCOMPARE(accessible->text(QAccessible::Description),
-               whatTheyDo[static_cast<std::size_t>(button - 1)]);
-      QCOMPARE(p.Button(button)->toolTip(), whatTheyDo[static_cast<std::size_t>(button - 1)]);
+      QCOMPARE(accessible->text(QAccessible::Description), whatTheyDo[button - 1]);
+      QCOMPARE(p.Button(button)->toolTip(), whatTheyDo[button - 1]);
     }
     // After a reset a bar shows nothing, and says so.
     p.Click(5);

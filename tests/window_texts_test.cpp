@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "display/display.h"
+#include "test_support/button_words.h"
 #include "test_support/test_program.h"
 #include "test_support/window_model.h"
 #include "window/translation.h"
@@ -60,11 +61,7 @@ class WindowTextsTest : public QObject {
     QTest::addColumn<QString>("chart");
     QTest::addColumn<QString>("resetName");  // of face 1
     QTest::addColumn<QString>("resetChart");
-    QTest::newRow("English") << kEnglish
-                             << QStringList{"Roll the die once", "Roll the die 10 times",
-                                            "Roll the die 100 times", "Roll the die 1000 times",
-                                            "Set every count to zero"}
-                             << "16%, 167 of 1000 rolls"
+    QTest::newRow("English") << kEnglish << button_words::English() << "16%, 167 of 1000 rolls"
                              << "Face 4: 17%, 175 of 1000 rolls"
                              << "Face 1: 16%, 167 of 1000 rolls\n"
                                 "Face 2: 16%, 166 of 1000 rolls\n"
@@ -75,11 +72,7 @@ class WindowTextsTest : public QObject {
                                 "Total: 1000 rolls"
                              << "Face 1: no rolls"
                              << "No rolls";
-    QTest::newRow("Japanese") << kJapanese
-                              << QStringList{"サイコロを1回振る", "サイコロを10回振る",
-                                             "サイコロを100回振る", "サイコロを1000回振る",
-                                             "すべての回数を0に戻す"}
-                              << "16%、1000回中167回"
+    QTest::newRow("Japanese") << kJapanese << button_words::Japanese() << "16%、1000回中167回"
                               << "4の目：17%、1000回中175回"
                               << "1の目：16%、1000回中167回\n"
                                  "2の目：16%、1000回中166回\n"
@@ -92,9 +85,7 @@ class WindowTextsTest : public QObject {
                               << "まだ振っていません";
     // A language the program has no translation for: English, the texts' own.
     QTest::newRow("German, untranslated")
-        << QLocale(QLocale::German, QLocale::Germany)
-        << QStringList{"Roll the die once", "Roll the die 10 times", "Roll the die 100 times",
-                       "Roll the die 1000 times", "Set every count to zero"}
+        << QLocale(QLocale::German, QLocale::Germany) << button_words::English()
         << "16%, 167 of 1000 rolls"
         << "Face 4: 17%, 175 of 1000 rolls"
         << "Face 1: 16%, 167 of 1000 rolls\nFace 2: 16%, 166 of 1000 rolls\n"
@@ -229,9 +220,7 @@ class WindowTextsTest : public QObject {
     p.Click(3);
     e.Click(3);
     const QStringList captions = {"１回", "10回", "100回", "1000回", "RESET"};
-    const QStringList descriptions = {"サイコロを1回振る", "サイコロを10回振る",
-                                      "サイコロを100回振る", "サイコロを1000回振る",
-                                      "すべての回数を0に戻す"};
+    const QStringList descriptions = button_words::Japanese();
     for (int button = 1; button <= 5; ++button) {
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(p.Button(button));
       QCOMPARE(p.Button(button)->text(), captions[button - 1]);

@@ -11,11 +11,11 @@ source_dir=$(dirname "$here")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fail() {
-  echo "FAILED: $*" >&2
-  sed 's/^/  log: /' "$work/log" >&2
-  sed 's/^/  output: /' "$work/output" >&2
-  exit 1
+# shellcheck source=tests/test_lib.sh
+source "$here/test_lib.sh"
+show_on_failure() {
+  sed 's/^/  log: /' "$work/log"
+  sed 's/^/  output: /' "$work/output"
 }
 
 # A copy of the script, to change its options in, and the fakes.

@@ -8,12 +8,12 @@ set -euo pipefail
 native=$1
 shift
 emulated=("$@")
-if [ ! -x "$native" ]; then
-  echo "FAILED: no program of the machine's own build to compare with (\"$native\"): configure" \
-    "the cross build with -DDICETALLY_NATIVE_PROGRAM=..., as script/cross does" >&2
-  exit 1
-fi
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/test_lib.sh
+source "$here/test_lib.sh"
+[ -x "$native" ] ||
+  fail "no program of the machine's own build to compare with (\"$native\"): configure" \
+    "the cross build with -DDICETALLY_NATIVE_PROGRAM=..., as script/cross does"
 # shellcheck source=tests/desktop_session.sh
 source "$here/desktop_session.sh"
 

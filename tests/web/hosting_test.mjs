@@ -17,6 +17,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { openChromium, openFirefox } from './browsers.mjs';
+import { checks } from './checks.mjs';
 
 const { positionals: [kind], values: options } = parseArgs({
   allowPositionals: true,
@@ -27,33 +28,7 @@ const FOLDERS = ['maths/dicetally/', 'science/dicetally/'];
 // one: an address over plain http that is not this machine's own, so not a secure context.
 const SCHOOL = 'school.test';
 
-function fail(what) {
-  throw new Error(`FAILED (${kind}): ${what}`);
-}
-function ok(what) {
-  console.log(`ok (${kind}): ${what}`);
-}
-function same(what, actual, expected) {
-  if (JSON.stringify(actual) !== JSON.stringify(expected)) {
-    fail(`${what}: ${JSON.stringify(actual)}, not ${JSON.stringify(expected)}`);
-  }
-}
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-// Tries `condition` until it gives something true, for up to `seconds`; fails naming `what` if
-// it never does.
-async function waitFor(what, condition, seconds = 10) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const result = await condition();
-    if (result) {
-      return result;
-    }
-    if (Date.now() > end) {
-      fail(`${what}: not within ${seconds} s`);
-    }
-    await sleep(50);
-  }
-}
+const { fail, ok, same, waitFor } = checks(kind);
 
 // A port of 127.0.0.1 that nothing listens on now.
 function freePort() {

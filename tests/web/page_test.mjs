@@ -19,6 +19,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { openChromium, openFirefox, openWebKit } from './browsers.mjs';
+import { WHAT_BUTTONS_DO, checks } from './checks.mjs';
 import { serve } from '../../web/serve.mjs';
 import { contrast, decodePng } from '../../test_support/png.mjs';
 
@@ -34,32 +35,7 @@ const { positionals: [engine], values: options } = parseArgs({
   },
 });
 
-function fail(what) {
-  throw new Error(`FAILED (${engine}): ${what}`);
-}
-function ok(what) {
-  console.log(`ok (${engine}): ${what}`);
-}
-function same(what, actual, expected) {
-  if (JSON.stringify(actual) !== JSON.stringify(expected)) {
-    fail(`${what}: ${JSON.stringify(actual)}, not ${JSON.stringify(expected)}`);
-  }
-}
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-// Tries `condition` until it holds, for up to `seconds`; fails naming `what` if it never does.
-async function waitFor(what, condition, seconds = 10) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const result = await condition();
-    if (result) {
-      return result;
-    }
-    if (Date.now() > end) {
-      fail(`${what}: not within ${seconds} s`);
-    }
-    await sleep(50);
-  }
-}
+const { fail, ok, same, waitFor } = checks(engine);
 
 // The focused element's id, or null.
 const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? null);
@@ -78,8 +54,7 @@ async function pressTab(page, what) {
 // tooltip for a state of the oracle's.
 const WORDS = {
   en: {
-    does: ['Roll the die once', 'Roll the die 10 times', 'Roll the die 100 times',
-      'Roll the die 1000 times', 'Set every count to zero'],
+    does: WHAT_BUTTONS_DO.en,
     bar: (face, percent, count, total) =>
       `Face ${face}: ${percent}%, ${count} of ${total} roll${total === 1 ? '' : 's'}`,
     empty: (face) => `Face ${face}: no rolls`,
@@ -87,8 +62,7 @@ const WORDS = {
     none: 'No rolls',
   },
   ja: {
-    does: ['サイコロを1回振る', 'サイコロを10回振る', 'サイコロを100回振る',
-      'サイコロを1000回振る', 'すべての回数を0に戻す'],
+    does: WHAT_BUTTONS_DO.ja,
     bar: (face, percent, count, total) => `${face}の目：${percent}%、${total}回中${count}回`,
     empty: (face) => `${face}の目：まだ振っていません`,
     total: (total) => `合計：${total}回`,
@@ -413,6 +387,10 @@ async function checkLanguages(open, url) {
       words.does);
       same(`the language of the page ${what}`,
         await session.page.evaluate(() => document.documentElement.lang), lang);
+      if (lang !== 'en') {
+        // What each button does, on hover and on focus, in the words of a language of its own.
+        await checkToolTips(session.page, url, words);
+      }
       ok(`a browser of ${tag}: the names and tooltips in ${name}`);
     } finally {
       await session.close();

@@ -10,6 +10,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openChromium } from './browsers.mjs';
+import { checks } from './checks.mjs';
 import { serve } from '../../web/serve.mjs';
 import { decodePng } from '../../test_support/png.mjs';
 import { CHART, FORM, SILVER, barTop } from './design_oracle.mjs';
@@ -19,10 +20,7 @@ const [width, height] = [FORM.width, FORM.height];  // the window's client area 
 const SEED = 7;
 const PRESSES = [3, 4];  // "100回", then "1000回"
 
-function fail(what) {
-  console.error(`FAILED: ${what}`);
-  process.exit(1);
-}
+const { fail } = checks();
 
 const folder = mkdtempSync(join(tmpdir(), 'dicetally-same-window-'));
 try {
@@ -88,6 +86,9 @@ try {
   }
   console.log('ok: every bar ends on the same pixel, and every pixel but the texts\' and the ' +
     'buttons\' is the window\'s');
+} catch (error) {
+  console.error(error.message ?? error);
+  process.exitCode = 1;
 } finally {
   rmSync(folder, { recursive: true, force: true });
 }

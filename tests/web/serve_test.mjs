@@ -8,13 +8,12 @@ import { readFileSync } from 'node:fs';
 import { connect } from 'node:net';
 import { networkInterfaces } from 'node:os';
 import { fileURLToPath } from 'node:url';
+import { checks } from './checks.mjs';
 
 const site = process.argv[2];
 const SERVE = fileURLToPath(new URL('../../web/serve.mjs', import.meta.url));
 
-function fail(what) {
-  throw new Error(`FAILED: ${what}`);
-}
+const { fail } = checks();
 
 // The local addresses of the sockets listening on TCP `port`, from the kernel's tables of IPv4
 // and IPv6 sockets: IPv4 as dotted quads, IPv6 as 32 hex digits.

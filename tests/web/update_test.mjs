@@ -23,6 +23,7 @@ import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { openChromium, openFirefox, openWebKit } from './browsers.mjs';
+import { checks, sleep } from './checks.mjs';
 
 const { positionals: [engine], values: options } = parseArgs({
   allowPositionals: true,
@@ -35,26 +36,7 @@ const { positionals: [engine], values: options } = parseArgs({
   },
 });
 
-function fail(what) {
-  throw new Error(`FAILED (${engine}): ${what}`);
-}
-function ok(what) {
-  console.log(`ok (${engine}): ${what}`);
-}
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-async function waitFor(what, condition, seconds = 20) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const result = await condition();
-    if (result) {
-      return result;
-    }
-    if (Date.now() > end) {
-      fail(`${what}: not within ${seconds} s`);
-    }
-    await sleep(50);
-  }
-}
+const { fail, ok, waitFor } = checks(engine, { seconds: 20 });
 
 // Each version's marks: the page's, the script's and the style's.
 const VERSIONS = [

@@ -4,14 +4,15 @@
 #   web_build_present.sh WEB_BUILD
 set -euo pipefail
 build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/test_lib.sh
+source "$here/../test_lib.sh"
 missing=()
 for made in site/index.html test-site/index.html site.arguments; do
   [ -e "$build/$made" ] || missing+=("$made")
 done
 zips=("$build"/dicetally-*-web.zip)
 [ -e "${zips[0]}" ] || missing+=("dicetally-*-web.zip")
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "FAILED: no web build in $build (missing ${missing[*]}): run script/web first" >&2
-  exit 1
-fi
+[ ${#missing[@]} -eq 0 ] ||
+  fail "no web build in $build (missing ${missing[*]}): run script/web first"
 echo "ok: the web build in $build"
