@@ -47,6 +47,15 @@ QString ChartOf(const dice::WindowTexts& texts, const dice::Picture& picture) {
   return texts.ChartDescription(picture, names);
 }
 
+// The languages' table that the page's tests run too.
+QJsonObject LanguageCases() {
+  QFile file(QStringLiteral(":/language_cases.json"));
+  if (!file.open(QIODevice::ReadOnly)) {
+    qFatal("language_cases.json is not built into the test");
+  }
+  return QJsonDocument::fromJson(file.readAll()).object();
+}
+
 }  // namespace
 
 class WindowTextsTest : public QObject {
@@ -194,6 +203,56 @@ class WindowTextsTest : public QObject {
     QCOMPARE(texts.BarShare(picture, 1), share);
     QVERIFY2(ChartOf(texts, picture).endsWith(QLatin1Char('\n') + lastLine),
              qPrintable(ChartOf(texts, picture)));
+  }
+
+  // The desktop's language chooses the translation, by language and script, never by region:
+  // the table of language_cases.json, which the page's choice runs too
+  // (tests/web/words_rules_test.mjs), told by the words of Button4.
+  void languageOfTheDesktop_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("button4");
+    for (const QJsonValue row : LanguageCases()["choices"].toArray()) {
+      const QString tag = row["tag"].toString();
+      QTest::newRow(tag.toUtf8().constData()) << tag << row["button4"].toString();
+    }
+  }
+
+  void languageOfTheDesktop() {
+    QFETCH(QString, tag);
+    QFETCH(QString, button4);
+    const dice::Translation translation{QLocale(tag)};
+    QCOMPARE(dice::WindowTexts().ButtonDescription(4), button4);
+  }
+
+  // Each language's plural forms for counts of rolls, all on face 1, as Qt's rules for the
+  // language choose them: the table of language_cases.json, which the page says too.
+  void pluralFormsOfEachLanguage_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<QString>("name");  // of face 1
+    QTest::addColumn<QString>("last");  // line of the chart
+    for (const QJsonValue language : LanguageCases()["plurals"].toArray()) {
+      const QString tag = language["tag"].toString();
+      for (const QJsonValue row : language["rows"].toArray()) {
+        const QString count = row["count"].toString();
+        QTest::newRow((tag + QLatin1String(", ") + count).toUtf8().constData())
+            << tag << count.toLongLong() << row["name"].toString() << row["last"].toString();
+      }
+    }
+  }
+
+  void pluralFormsOfEachLanguage() {
+    QFETCH(QString, tag);
+    QFETCH(qint64, total);
+    QFETCH(QString, name);
+    QFETCH(QString, last);
+    const dice::Translation translation{QLocale(tag)};
+    const dice::WindowTexts texts;
+    dice::Picture picture;
+    picture.total = total;
+    picture.Bar(1) = {500, 100, total};
+    QCOMPARE(texts.BarName(1, texts.BarShare(picture, 1)), name);
+    QCOMPARE(ChartOf(texts, picture).split(QLatin1Char('\n')).last(), last);
   }
 
   // The largest counts the display can hold, every digit of them.

@@ -11,18 +11,6 @@
 const BUTTONS = [1, 2, 3, 4, 5];
 const FACES = [1, 2, 3, 4, 5, 6];
 
-// The words of the first of the browser's languages that the window has been translated to,
-// else English, the language the words are written in.
-function chooseLanguage(preferred) {
-  for (const tag of preferred) {
-    const language = tag.toLowerCase().split('-')[0];
-    if (language in translations) {
-      return language;
-    }
-  }
-  return 'en';
-}
-
 // The WebAssembly from the script itself, not fetched: a page opened from its file can fetch
 // nothing.
 const core = await createCore({
@@ -45,9 +33,9 @@ function readPicture(at) {
 // A text of the core's, at `at` and ended by a zero byte.
 const textAt = (at) => decoder.decode(core.HEAPU8.subarray(at, core.HEAPU8.indexOf(0, at)));
 
-const language = chooseLanguage(navigator.languages ?? [navigator.language]);
+const language = chooseLanguage(navigator.languages ?? [navigator.language], translations);
 const words = new Words(language, translations[language]);
-document.documentElement.lang = words.language;
+document.documentElement.lang = words.language.replace('_', '-');
 const status = document.getElementById('Label1');
 const chart = document.getElementById('Label2');
 const bars = FACES.map((face) => document.getElementById(`Label${face + 2}`));

@@ -30,7 +30,9 @@ def translations_of(paths):
     languages = {"en": {}}
     for path in paths:
         root = ElementTree.parse(path).getroot()
-        language = root.get("language", "").split("_")[0]
+        # Named as the window names its translation: dicetally_<name>.ts, where the name is
+        # the language's code, and its script's for Chinese (zh_Hans).
+        language = Path(path).stem.removeprefix("dicetally_")
         messages = languages.setdefault(language, {})
         for message in root.iter("message"):
             source = message.findtext("source")

@@ -12,6 +12,43 @@ function pluralNumber(count) {
   return Number(count <= 2147483647n ? count : BILLION + count % BILLION);
 }
 
+// Which plural form a number takes in each translation, by the rules Qt Linguist's lrelease
+// writes into the window's translations, so the page says what the window says: English and
+// Spanish have "1 roll" and otherwise "rolls"; Brazilian Portuguese and Filipino take the first
+// form for 0 and 1; Japanese, Chinese and Vietnamese have one form. A new translation needs
+// its rule here, or its words are never chosen.
+const PLURAL_FORMS = {
+  en: (n) => (n === 1 ? 0 : 1),
+  es: (n) => (n === 1 ? 0 : 1),
+  pt: (n) => (n <= 1 ? 0 : 1),
+  fil: (n) => (n <= 1 ? 0 : 1),
+  ja: () => 0,
+  zh_Hans: () => 0,
+  vi: () => 0,
+};
+
+// The translation for the first of a browser's languages (BCP 47 tags) that has one, as the
+// window chooses for the desktop's (translation.cpp): by the language's code, and by its script
+// too where the name has one (zh_Hans), so that "zh-SG" has Simplified Chinese and "zh-TW" has
+// none; a region never matters ("pt-PT" has Portuguese), and "tl" is Filipino. Else English, the
+// language the words are written in.
+function chooseLanguage(preferred, translations) {
+  for (const tag of preferred) {
+    let locale;
+    try {
+      locale = new Intl.Locale(tag).maximize();
+    } catch {
+      continue;
+    }
+    for (const name of [`${locale.language}_${locale.script}`, locale.language]) {
+      if (name in translations && name in PLURAL_FORMS) {
+        return name;
+      }
+    }
+  }
+  return 'en';
+}
+
 // A language's messages with their numbers filled in: %1, %2, ... in order.
 class Words {
   // `messages`: the window's translations into `language`, English source to its words, a
@@ -19,21 +56,14 @@ class Words {
   constructor(language, messages) {
     this.language = language;
     this.messages = messages;
-    this.plurals = new Intl.PluralRules(language);
-    this.categories = this.plurals.resolvedOptions().pluralCategories;
+    this.pluralForm = PLURAL_FORMS[language];
   }
 
   // `source` in words, its form chosen by `count` (BigInt) where it has forms.
   say(source, args = [], count = 0n) {
     let text = this.messages[source] ?? source;
     if (Array.isArray(text)) {
-      // Plural forms in CLDR's order of the language's categories, which is Qt Linguist's for
-      // English (one, other) and Japanese (other); a language that Qt orders otherwise would
-      // need its own order here.
-      const order = ['zero', 'one', 'two', 'few', 'many', 'other'].filter((c) =>
-        this.categories.includes(c));
-      const form = order.indexOf(this.plurals.select(pluralNumber(count)));
-      text = text[Math.min(Math.max(form, 0), text.length - 1)];
+      text = text[Math.min(this.pluralForm(pluralNumber(count)), text.length - 1)];
     }
     return text.replace(/%(\d)/g, (marker, which) => String(args[Number(which) - 1]));
   }

@@ -68,6 +68,44 @@ const WORDS = {
     total: (total) => `合計：${total}回`,
     none: 'まだ振っていません',
   },
+  // Brazilian Portuguese has its first form for 0 and 1, as Qt's rule for it does.
+  pt: {
+    does: WHAT_BUTTONS_DO.pt,
+    bar: (face, percent, count, total) =>
+      `Face ${face}: ${percent}%, ${count} de ${total} jogada${total <= 1 ? '' : 's'}`,
+    empty: (face) => `Face ${face}: nenhuma jogada`,
+    total: (total) => `Total: ${total} jogada${total <= 1 ? '' : 's'}`,
+    none: 'Nenhuma jogada',
+  },
+  zh_Hans: {
+    does: WHAT_BUTTONS_DO.zh_Hans,
+    bar: (face, percent, count, total) => `${face}点：${percent}%，${total}次中${count}次`,
+    empty: (face) => `${face}点：还没有掷`,
+    total: (total) => `总共：${total}次`,
+    none: '还没有掷',
+  },
+  fil: {
+    does: WHAT_BUTTONS_DO.fil,
+    bar: (face, percent, count, total) => `Panig ${face}: ${percent}%, ${count} sa ${total} hagis`,
+    empty: (face) => `Panig ${face}: wala pang hagis`,
+    total: (total) => `Kabuuan: ${total} hagis`,
+    none: 'Wala pang hagis',
+  },
+  es: {
+    does: WHAT_BUTTONS_DO.es,
+    bar: (face, percent, count, total) =>
+      `Cara ${face}: ${percent}%, ${count} de ${total} tirada${total === 1 ? '' : 's'}`,
+    empty: (face) => `Cara ${face}: ninguna tirada`,
+    total: (total) => `Total: ${total} tirada${total === 1 ? '' : 's'}`,
+    none: 'Ninguna tirada',
+  },
+  vi: {
+    does: WHAT_BUTTONS_DO.vi,
+    bar: (face, percent, count, total) => `Mặt ${face}: ${percent}%, ${count} trên ${total} lần tung`,
+    empty: (face) => `Mặt ${face}: chưa tung lần nào`,
+    total: (total) => `Tổng: ${total} lần tung`,
+    none: 'Chưa tung lần nào',
+  },
 };
 
 function namesOf(state, words) {
@@ -361,12 +399,18 @@ async function mainFromFile() {
 }
 
 // The browser's languages, as its user has set them, and the words the page then speaks: those
-// of the first language the window has words of, a region's tag being its language's, and
-// else English.
+// of the first language the window has words of, a region's tag being its language's, Chinese
+// by its script, and else English.
 const LANGUAGES = [
   { tag: 'ja-JP', words: WORDS.ja, lang: 'ja', name: 'Japanese' },
   { tag: 'en-GB,ja', words: WORDS.en, lang: 'en', name: 'English' },
   { tag: 'fr', words: WORDS.en, lang: 'en', name: 'English' },
+  { tag: 'pt-PT', words: WORDS.pt, lang: 'pt', name: 'Portuguese' },
+  { tag: 'zh-SG', words: WORDS.zh_Hans, lang: 'zh-Hans', name: 'Simplified Chinese' },
+  { tag: 'zh-TW,fr', words: WORDS.en, lang: 'en', name: 'English' },
+  { tag: 'tl', words: WORDS.fil, lang: 'fil', name: 'Filipino' },
+  { tag: 'es-419', words: WORDS.es, lang: 'es', name: 'Spanish' },
+  { tag: 'vi-VN', words: WORDS.vi, lang: 'vi', name: 'Vietnamese' },
 ];
 
 // One browser and one page load for each language: the bars' names and tooltips, the chart's

@@ -11,8 +11,9 @@ import { test } from 'node:test';
 
 const at = (path) => fileURLToPath(new URL(path, import.meta.url));
 // words_rules.js is a part of the page's one script, not a module: its two names, taken out.
-const { Words, pluralNumber } = new Function(
-  `${readFileSync(at('../../web/words_rules.js'), 'utf8')}\nreturn { Words, pluralNumber };`)();
+const { Words, pluralNumber, chooseLanguage } = new Function(
+  `${readFileSync(at('../../web/words_rules.js'), 'utf8')}\n` +
+  'return { Words, pluralNumber, chooseLanguage };')();
 // The translations as the site takes them in, by make_site.py, with Debian's Python (-B: no
 // compiled copy left in the source tree).
 const translationsDir = at('../../translations/');
@@ -38,6 +39,37 @@ for (const language of ['en', 'ja']) {
     }
   });
 }
+
+// The browser's language chooses the translation as the desktop's does (window_texts_test), by
+// language and script, never by region, told by the words of Button4.
+const languageCases = JSON.parse(readFileSync(at('../language_cases.json'), 'utf8'));
+const button4 = 'Roll the die 1000 times';
+test('the language a browser\'s language has', () => {
+  for (const row of languageCases.choices) {
+    const language = chooseLanguage([row.tag], translations);
+    assert.equal(translations[language][button4] ?? button4, row.button4, `for ${row.tag}`);
+  }
+  // The first of the browser's languages that has a translation.
+  assert.equal(chooseLanguage(['fr-FR', 'zh-TW', 'vi', 'ja'], translations), 'vi');
+  assert.equal(chooseLanguage(['not a tag', 'es-MX'], translations), 'es');
+});
+
+// Each language's plural forms, as the window's Qt rules choose them.
+test('each language\'s plural forms', async (t) => {
+  for (const { tag, rows } of languageCases.plurals) {
+    await t.test(tag, () => {
+      const words = new Words(chooseLanguage([tag], translations),
+        translations[chooseLanguage([tag], translations)]);
+      for (const row of rows) {
+        const total = BigInt(row.count);
+        const picture = { total, counts: [total, 0n, 0n, 0n, 0n, 0n],
+          percents: [100, 0, 0, 0, 0, 0] };
+        assert.equal(words.barName(picture, 1), row.name, `for ${row.count}`);
+        assert.equal(words.chart(picture).split('\n').at(-1), row.last, `for ${row.count}`);
+      }
+    });
+  }
+});
 
 // Counts within an int are their own number; past it, their last nine digits plus a billion.
 test('the number that chooses a count\'s plural form', () => {
