@@ -100,6 +100,11 @@ class Speech:
             spoken = SPOKEN.search(line)
             if spoken:
                 self.heard.append(spoken.group(1))
+            else:
+                self._other(line)
+
+    def _other(self, line):
+        """A line of the log that is not speech: nothing to this reader."""
 
     def after(self, action, what, done):
         """Runs `action`, then waits until what Orca says from then on holds `done`."""

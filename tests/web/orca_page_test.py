@@ -19,7 +19,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from atspi_window_test import STATUS, descendants, fail, pump  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
-from orca_window_test import SPOKEN, SPOKEN_IN, Speech, press_key  # noqa: E402
+from orca_window_test import SPOKEN_IN, Speech, press_key  # noqa: E402
 
 CAPTIONS = ["１回", "10回", "100回", "1000回", "RESET"]
 # The browser's name as an application on the accessibility bus.
@@ -39,17 +39,11 @@ class PageSpeech(Speech):
         super().__init__(path)
         self.drained, self.handled, self.starts = [], [], []
 
-    def _read(self):
-        text = self.partial + self.log.read()
-        *lines, self.partial = text.split("\n")
-        for line in lines:
-            spoken = SPOKEN.search(line)
-            if spoken:
-                self.heard.append(spoken.group(1))
-            elif line.endswith(DRAINED):
-                self.drained.append(len(self.heard))
-            elif line.startswith(HANDLED):
-                self.handled.append(len(self.heard))
+    def _other(self, line):
+        if line.endswith(DRAINED):
+            self.drained.append(len(self.heard))
+        elif line.startswith(HANDLED):
+            self.handled.append(len(self.heard))
 
     def after(self, action, what, done):
         self._read()
