@@ -35,32 +35,31 @@ enum class NamedColor {
   clGradientActiveCaption,
 };
 
-// A named colour: its name, its RGB value, and the words the manuals give it, in English and in
-// Japanese. clGradientActiveCaption is a Windows system colour, the right-hand end of an active
-// title bar's gradient, which the desktop program takes from Windows itself: its value here is
-// Windows' default, which stands in for it everywhere else.
+// A named colour: its name, its RGB value, and the words the English manual gives it, by which
+// each language's manual_test row gives its own pages' words. clGradientActiveCaption is a
+// Windows system colour, the right-hand end of an active title bar's gradient, which the desktop
+// program takes from Windows itself: its value here is Windows' default, which stands in for it
+// everywhere else.
 struct ColorDesign {
   NamedColor color;
   std::string_view name;
   Rgb rgb;
   std::string_view english;
-  std::string_view japanese;  // UTF-8
 };
 
 inline constexpr std::array<ColorDesign, 9> kColorDesigns = {{
-    {NamedColor::clSilver, "clSilver", {192, 192, 192}, "silver", "銀色"},
-    {NamedColor::clRed, "clRed", {255, 0, 0}, "red", "赤"},
-    {NamedColor::clSkyBlue, "clSkyBlue", {166, 202, 240}, "sky blue", "空色"},
-    {NamedColor::clYellow, "clYellow", {255, 255, 0}, "yellow", "黄色"},
-    {NamedColor::clLime, "clLime", {0, 255, 0}, "lime green", "明るい緑"},
-    {NamedColor::clPurple, "clPurple", {128, 0, 128}, "purple", "紫"},
-    {NamedColor::clWhite, "clWhite", {255, 255, 255}, "white", "白"},
-    {NamedColor::clBlack, "clBlack", {0, 0, 0}, "black", "黒"},
+    {NamedColor::clSilver, "clSilver", {192, 192, 192}, "silver"},
+    {NamedColor::clRed, "clRed", {255, 0, 0}, "red"},
+    {NamedColor::clSkyBlue, "clSkyBlue", {166, 202, 240}, "sky blue"},
+    {NamedColor::clYellow, "clYellow", {255, 255, 0}, "yellow"},
+    {NamedColor::clLime, "clLime", {0, 255, 0}, "lime green"},
+    {NamedColor::clPurple, "clPurple", {128, 0, 128}, "purple"},
+    {NamedColor::clWhite, "clWhite", {255, 255, 255}, "white"},
+    {NamedColor::clBlack, "clBlack", {0, 0, 0}, "black"},
     {NamedColor::clGradientActiveCaption,
      "clGradientActiveCaption",
      {185, 209, 234},
-     "light steel blue (#B9D1EA)",
-     "明るい灰青色（#B9D1EA）"},
+     "light steel blue (#B9D1EA)"},
 }};
 
 // Whether kColorDesigns lists the colours in NamedColor's order, which ColorDesignOf reads it by.

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
 #include <QLocale>
 #include <QString>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -23,11 +31,13 @@
 #include "window/translation.h"
 #include "window/window_texts.h"
 
-// The manual's worked examples, in English and in Japanese, against the window's own
+// The manual's worked examples, in every language and on both systems, against the window's own
 // arithmetic, words and layout: what a page says a bar of so many rolls shows, how it writes the
 // status line, how it names each bar's colour, how it quotes a bar's name and a button's
 // description, how large it says the window is, and how often it says two starts roll the same
-// sequence, is what the program does.
+// sequence, is what the program does. The languages are the folders of packaging/manual/; each
+// has two pages, the Linux man page and the Windows manual, as the build assembles them, and a
+// row in tests/manual_cases/<tag>.json of how its pages word what is checked.
 namespace dice {
 namespace {
 
@@ -35,27 +45,113 @@ namespace {
 // with {face}, {percent}, {count} and {total} for the numbers; one without {count} is a bar's
 // name after a reset.
 struct QuotedBarName {
-  const char* language;
-  const char* pattern;
+  std::string language;
+  std::string pattern;
 };
 
-// One language's page, and how it words what the tests check, with a {name} for each number.
+// One page of one language, and how its language words what the tests check, with a {name} for
+// each number.
 struct ManualPage {
-  const char* name;
-  const char* path;
-  const char* language;        // of the window's words the page quotes
-  const char* barWidth;        // {count} of {total} rolls make a bar of {width} pixels
-  const char* barText;         // {count} of {total} rolls read {percent}%
-  const char* windowSize;      // {width} by {height} pixels, the frame included
-  const char* seeds;           // the number of start-up seeds
-  const char* sharedSequence;  // in a class of {pupils}, two share a sequence {whole}.{tenths}%
-  const char* quoteOpen;       // the page's quotation marks
-  const char* quoteClose;
+  std::string name;            // the language's tag and the system, as "ja_windows"
+  std::string path;            // the page as the build assembles it
+  std::string problem;         // why the page cannot be checked, if it cannot
+  std::string language;        // of the window's words the page quotes
+  std::string barWidth;        // {count} of {total} rolls make a bar of {width} pixels
+  std::string barText;         // {count} of {total} rolls read {percent}%
+  std::string windowSize;      // {width} by {height} pixels, the frame included
+  std::string seeds;           // the number of start-up seeds
+  std::string sharedSequence;  // in a class of {pupils}, two share a sequence {whole}.{tenths}%
+  std::string quoteOpen;       // the page's quotation marks
+  std::string quoteClose;
   std::vector<QuotedBarName> barNames;
-  const char* barsSection;  // the heading of the section that lists the bars' colours
-  // The words of the page's language for one of the design's colours.
-  std::string_view (*colorWords)(const ColorDesign&);
+  std::string barsSection;  // the heading of the section that lists the bars' colours
+  // The page's words for each of the design's colours, by the design's English name.
+  std::map<std::string, std::string> colourWords;
 };
+
+// The languages: the folders of packaging/manual/, by their tags, and the rows of manual_cases/,
+// by their files' names.
+std::set<std::string> Entries(const char* folder, bool folders, std::string_view extension) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_directory() == folders && entry.path().extension() == extension) {
+      names.insert(entry.path().stem().string());
+    }
+  }
+  return names;
+}
+
+std::set<std::string> Languages() { return Entries(DICETALLY_MANUAL_SOURCES, true, ""); }
+std::set<std::string> Rows() { return Entries(DICETALLY_MANUAL_CASES, false, ".json"); }
+
+// A language's row, read into `page`; what is wrong with it, if anything.
+std::string ReadRow(const std::string& tag, ManualPage& page) {
+  const QString path = QStringLiteral(DICETALLY_MANUAL_CASES "/") + QString::fromStdString(tag) +
+                       QStringLiteral(".json");
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return "the language " + tag + " has no row " + path.toStdString();
+  }
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+  if (!document.isObject()) {
+    return path.toStdString() + " is not a JSON object: " + error.errorString().toStdString();
+  }
+  const QJsonObject row = document.object();
+  std::string problem;
+  const auto text = [&](const char* key, std::string& into) {
+    if (!row.value(QLatin1String(key)).isString()) {
+      problem += std::string(" no \"") + key + "\";";
+    }
+    into = row.value(QLatin1String(key)).toString().toStdString();
+  };
+  text("window_language", page.language);
+  text("bar_width", page.barWidth);
+  text("bar_text", page.barText);
+  text("window_size", page.windowSize);
+  text("seeds", page.seeds);
+  text("shared_sequence", page.sharedSequence);
+  text("quote_open", page.quoteOpen);
+  text("quote_close", page.quoteClose);
+  text("bars_section", page.barsSection);
+  for (const QJsonValue quoted : row.value(QLatin1String("bar_names")).toArray()) {
+    page.barNames.push_back({quoted[QLatin1String("language")].toString().toStdString(),
+                             quoted[QLatin1String("pattern")].toString().toStdString()});
+    if (page.barNames.back().language.empty() || page.barNames.back().pattern.empty()) {
+      problem += " a bar name without its language or pattern;";
+    }
+  }
+  if (page.barNames.empty()) {
+    problem += " no \"bar_names\";";
+  }
+  const QJsonObject colours = row.value(QLatin1String("colours")).toObject();
+  for (auto colour = colours.begin(); colour != colours.end(); ++colour) {
+    page.colourWords[colour.key().toStdString()] = colour.value().toString().toStdString();
+  }
+  return problem.empty() ? problem : path.toStdString() + ":" + problem;
+}
+
+// Both pages of every language, each with its language's row.
+std::vector<ManualPage> ManualPages() {
+  std::vector<ManualPage> pages;
+  for (const std::string& tag : Languages()) {
+    for (const auto& [system, file] :
+         {std::pair{"linux", "dicetally.1"}, std::pair{"windows", "windows.man"}}) {
+      ManualPage page;
+      page.name = tag + "_" + system;
+      std::replace_if(
+          page.name.begin(), page.name.end(),
+          [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+      page.path = std::string(DICETALLY_MANUAL_PAGES "/") + tag + "/" + file;
+      page.problem = ReadRow(tag, page);
+      if (page.problem.empty() && !std::filesystem::exists(page.path)) {
+        page.problem = "the build has not assembled " + page.path + ": build it again";
+      }
+      pages.push_back(std::move(page));
+    }
+  }
+  return pages;
+}
 
 // A failed test names its page.
 void PrintTo(const ManualPage& page, std::ostream* out) { *out << page.name; }
@@ -180,7 +276,27 @@ struct OffscreenApplication {
   QApplication application{argc, argv};
 };
 
-class Manual : public ::testing::TestWithParam<ManualPage> {};
+// A page without its language's row, or that the build has not assembled, fails every test.
+class Manual : public ::testing::TestWithParam<ManualPage> {
+ protected:
+  void SetUp() override { ASSERT_EQ(GetParam().problem, "") << GetParam().path; }
+};
+
+// Each folder of packaging/manual/ is a language with a row in manual_cases/, and each row is a
+// folder's.
+TEST(ManualLanguages, EachFolderHasARowAndEachRowAFolder) {
+  const std::set<std::string> languages = Languages();
+  const std::set<std::string> rows = Rows();
+  EXPECT_FALSE(languages.empty()) << "no language's folder in " DICETALLY_MANUAL_SOURCES;
+  for (const std::string& row : rows) {
+    EXPECT_TRUE(languages.contains(row))
+        << "manual_cases/" << row << ".json is the row of no folder of packaging/manual/";
+  }
+  for (const std::string& language : languages) {
+    EXPECT_TRUE(rows.contains(language))
+        << "packaging/manual/" << language << " has no row manual_cases/" << language << ".json";
+  }
+}
 
 TEST_P(Manual, BarWidthsAreTheWindows) {
   const auto examples = Examples(GetParam(), GetParam().barWidth);
@@ -209,7 +325,7 @@ TEST_P(Manual, BarNamesAreTheWindows) {
   for (const QuotedBarName& quoted : GetParam().barNames) {
     const auto examples = Examples(GetParam(), quoted.pattern);
     ASSERT_FALSE(examples.empty()) << "the page quotes no bar name as " << quoted.pattern;
-    const Translation translation{QLocale(QString::fromLatin1(quoted.language))};
+    const Translation translation{QLocale(QString::fromStdString(quoted.language))};
     const WindowTexts texts;
     for (const Example& example : examples) {
       const int face = static_cast<int>(example.at("face"));
@@ -229,7 +345,7 @@ TEST_P(Manual, BarNamesAreTheWindows) {
 
 TEST_P(Manual, ButtonDescriptionIsTheWindows) {
   const OffscreenApplication offscreen;
-  const Translation translation{QLocale(QString::fromLatin1(GetParam().language))};
+  const Translation translation{QLocale(QString::fromStdString(GetParam().language))};
   const std::string quoted = GetParam().quoteOpen +
                              WindowTexts().ButtonDescription(1).toStdString() +
                              GetParam().quoteClose;
@@ -255,8 +371,10 @@ TEST_P(Manual, BarColoursAreTheDesigns) {
     if (!words.empty() && (words.back() == ';' || words.back() == '.')) {
       words.pop_back();
     }
-    EXPECT_EQ(words, GetParam().colorWords(ColorDesignOf(BarColorsOf(face).color)))
-        << "bar " << face;
+    const std::string english(ColorDesignOf(BarColorsOf(face).color).english);
+    const auto row = GetParam().colourWords.find(english);
+    ASSERT_NE(row, GetParam().colourWords.end()) << "the row has no words for " << english;
+    EXPECT_EQ(words, row->second) << "bar " << face;
   }
 }
 
@@ -316,42 +434,10 @@ TEST_P(Manual, SharedSequenceChanceIsTheBirthdayFigure) {
       << Filled(GetParam().sharedSequence, examples[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, Manual,
-    ::testing::Values(
-        ManualPage{"English",
-                   DICETALLY_MANUAL_EN,
-                   "en_US",
-                   "came up in {count} of {total} rolls has a bar of {width} pixels",
-                   "\"{percent}%\" for {count} of {total} rolls",
-                   "The window, {width} by {height} pixels with its frame",
-                   "seeded at start-up with one of {seeds} seeds",
-                   "in a class of {pupils} pupils who each start the program once, the chance "
-                   "that two of them see the same rolls is {whole}.{tenths}%",
-                   "\"",
-                   "\"",
-                   {{"en_US", "\"Face {face}: {percent}%, {count} of {total} rolls\""},
-                    {"en_US", "\"Face {face}: no rolls\""},
-                    {"ja_JP", "\"{face}の目：{percent}%、{total}回中{count}回\""}},
-                   ".SS The bars",
-                   [](const ColorDesign& color) { return color.english; }},
-        ManualPage{"Japanese",
-                   DICETALLY_MANUAL_JA,
-                   "ja_JP",
-                   "{total}回中{count}回出た目の棒は{width}ピクセル",
-                   "{total}回中{count}回なら「{percent}%」",
-                   "ウィンドウは枠を含めて{width}×{height}ピクセル",
-                   "起動時に{seeds}通りの種",
-                   "{pupils}人のクラスで全員が一度ずつ起動すると、同じ目の並びを見る二人がいる"
-                   "確率は{whole}.{tenths}%",
-                   "「",
-                   "」",
-                   {{"ja_JP", "「{face}の目：{percent}%、{total}回中{count}回」"},
-                    {"ja_JP", "「{face}の目：まだ振っていません」"},
-                    {"en_US", "「Face {face}: {percent}%, {count} of {total} rolls」"}},
-                   ".SS 棒",
-                   [](const ColorDesign& color) { return color.japanese; }}),
-    [](const ::testing::TestParamInfo<ManualPage>& page) { return std::string(page.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, Manual, ::testing::ValuesIn(ManualPages()),
+                         [](const ::testing::TestParamInfo<ManualPage>& page) {
+                           return page.param.name;
+                         });
 
 }  // namespace
 }  // namespace dice

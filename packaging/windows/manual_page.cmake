@@ -1,4 +1,4 @@
-# Makes a page a browser opens from a manual page: cmake -DMANDOC=... -DSOURCE=dicetally.1
+# Makes a page a browser opens from a manual page: cmake -DMANDOC=... -DSOURCE=en/windows.man
 # -DOUTPUT=manual.html -DLANGUAGE=en -P manual_page.cmake. mandoc writes HTML5 with a small
 # stylesheet of its own. The page is marked with its language, so that a screen reader reads it
 # in that language's voice and a browser picks its fonts; and the links that mandoc makes of the
