@@ -168,38 +168,71 @@ else
   echo "skipped: the menu entry's launch, which needs an $architecture machine"
 fi
 
-# The manual page in English and in Japanese: each is dicetally's, renders without a warning, and
-# is the one man shows in its language, as a Japanese desktop's LANG asks for it. (LOCPATH: the
-# Japanese locale compiled for the test, which the machine need not have.)
-manual=$share/man/man1/dicetally.1.gz
-japanese_manual=$share/man/ja/man1/dicetally.1.gz
+# The manual page in every language, each folder of packaging/manual/: the page man shows on a
+# desktop in that language, as its LANG asks for it, is the page the build assembled for it, is
+# dicetally's, in a summary of its own, and renders without a warning. A desktop in a language is
+# one in the locale of the window that its pages quote (its manual_cases row), and these, whose
+# folders man-db's lookup (the locale, less its country, then man1) would not find by the tag: a
+# page is the one its language's desktops all get, and a desktop whose window speaks English gets
+# the English one. (LOCPATH: the locales compiled for the test, which the machine need not have.)
+other_desktops=(zh_SG:zh_Hans tl_PH:fil pt_PT:pt es_MX:es zh_TW:en fr_FR:en en_GB:en)
 mkdir "$work/locale"
-localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" 2>/dev/null ||
-  [ -d "$work/locale/ja_JP.UTF-8" ] || fail "could not compile the ja_JP.UTF-8 locale"
-for page in "$manual:C.UTF-8:NAME" "$japanese_manual:ja_JP.UTF-8:名前"; do
-  IFS=: read -r path language heading <<<"$page"
-  [ -f "$path" ] || fail "the package lacks ${path#"$work/unpacked"}"
-  lexgrog "$path" | grep -q ': "dicetally - ' || fail "the manual page is not dicetally's: $(lexgrog "$path")"
+man_page() {  # the path of the page man shows on a desktop in locale $1
+  local locale=$1
+  if ! [ -d "$work/locale/$locale.UTF-8" ]; then
+    localedef -i "$locale" -f UTF-8 "$work/locale/$locale.UTF-8" 2>/dev/null ||
+      [ -d "$work/locale/$locale.UTF-8" ] || fail "could not compile the $locale.UTF-8 locale"
+  fi
+  LOCPATH=$work/locale LANG=$locale.UTF-8 LANGUAGE='' LC_ALL='' MANPATH=$share/man man -w dicetally 2>&1 ||
+    fail "man -w dicetally on a $locale desktop"
+}
+shows_page() {  # that man shows language $2's page on a $1 desktop
+  local locale=$1 language=$2 path
+  path=$(man_page "$locale")
+  [ -f "$path" ] || fail "man dicetally on a $locale desktop: $path"
+  zcat "$path" | cmp -s - "$build/packaging/manual/$language/dicetally.1" ||
+    fail "man dicetally on a $locale desktop shows ${path#"$work/unpacked"}, not the $language page"
+}
+english_summary=
+summaries=()
+languages=()
+for folder in "$source_dir"/packaging/manual/*/; do
+  language=$(basename "$folder")
+  languages+=("$language")
+  locale=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["window_language"])' \
+    "$source_dir/tests/manual_cases/$language.json") || fail "the $language page's row has no window_language"
+  shows_page "$locale" "$language"
+  path=$(man_page "$locale")
+  # What mandb indexes for whatis and apropos: lexgrog finds a page's summary under a heading it
+  # knows as NAME in the page's language, or NAME itself, and fails on any other.
+  summary=$(lexgrog "$path" | sed 's/^[^:]*: //') || true
+  [[ "$summary" == '"dicetally - '* ]] ||
+    fail "lexgrog reads no summary of dicetally in the $language manual page: $summary"
+  if [ "$language" = en ]; then english_summary=$summary; else summaries+=("$summary"); fi
   LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$path" 2>&1 >/dev/null | grep . &&
     fail "${path#"$work/unpacked"} renders with warnings"
-  shown=$(LOCPATH=$work/locale LANG=$language LANGUAGE='' LC_ALL='' MANPATH=$share/man MANWIDTH=80 \
-    man dicetally 2>&1) || fail "man dicetally in $language: $shown"
-  sed -n 3p <<<"$shown" | grep -qx "$heading" ||
-    fail "man dicetally in $language does not show the manual in its language: $(head -n 5 <<<"$shown")"
 done
-[ "$(lexgrog "$manual")" != "$(lexgrog "$japanese_manual" | sed "s|/ja/|/|")" ] ||
-  fail "the Japanese manual page's summary is the English one"
-echo "ok: the manual pages in English and Japanese render, and man shows each in its language"
+for summary in "${summaries[@]}"; do
+  [ "$summary" != "$english_summary" ] || fail "a translated manual page's summary is the English one"
+done
+for desktop in "${other_desktops[@]}"; do
+  IFS=: read -r locale language <<<"$desktop"
+  [ -d "$source_dir/packaging/manual/$language" ] || language=en
+  shows_page "$locale" "$language"
+done
+echo "ok: the manual pages in ${languages[*]} render, and man shows each on its language's desktops"
 
 # One version wherever a user reads it: the package's, the changelog's newest entry, the
 # metainfo's newest release, which software centres show, and the manual page's footer.
 version=$(field Version)
 changelog=$(zcat "$share/doc/dicetally/changelog.gz" | sed -n '1s/^dicetally (\([^)]*\)).*/\1/p')
 release=$(xmllint --xpath 'string(/component/releases/release[1]/@version)' "$metainfo")
-footer=$(zcat "$manual" | sed -n 's/^\.TH .* "dicetally \([^"]*\)".*/\1/p')
-japanese_footer=$(zcat "$japanese_manual" | sed -n 's/^\.TH .* "dicetally \([^"]*\)".*/\1/p')
-for shown in "the changelog's $changelog" "the metainfo's $release" "the manual page's $footer" \
-  "the Japanese manual page's $japanese_footer"; do
+footers=()
+while IFS= read -r -d '' page; do
+  footers+=("the manual page ${page#"$share/man/"}'s $(zcat "$page" |
+    sed -n 's/^\.TH .* "dicetally \([^"]*\)".*/\1/p')")
+done < <(find "$share/man" -name dicetally.1.gz -print0)
+for shown in "the changelog's $changelog" "the metainfo's $release" "${footers[@]}"; do
   [ "${shown##* }" = "$version" ] || fail "the package is version $version, but $shown"
 done
 
