@@ -116,15 +116,23 @@ for licence in "${licences[@]}"; do
 done
 echo "ok: THIRD-PARTY.txt names every DLL, and the ZIP holds ${licences[*]}"
 
-# The manual in English and in Japanese, pages a browser opens, in folder $1: each marked with its
-# language and reading, as its text, the summary of the manual page it is made from.
-manual_pages=("manual.html en dicetally.1" "manual-ja.html ja dicetally.ja.1")
+# The manual in every language, each folder of packaging/manual/, pages a browser opens, in folder
+# $1: manual.html in English and manual-<tag>.html in each other language, and no other, each
+# marked with its language as HTML writes it (zh-Hans) and reading, as its text, the summary of
+# the Windows page the build assembled for that language.
+manual_languages=()
+for language in "$source_dir"/packaging/manual/*/; do
+  manual_languages+=("$(basename "$language")")
+done
 holds_manual() {
-  local folder=$1 entry page language source summary
-  for entry in "${manual_pages[@]}"; do
-    read -r page language source <<<"$entry"
-    [ -f "$folder/$page" ] || fail "${folder#"$work"/} lacks the manual's $page"
-    summary=$(sed -n '/^\.SH /{n;s/\\-/-/;p;q;}' "$source_dir/packaging/manual/$source")
+  local folder=$1 language page summary expected found
+  expected=
+  for language in "${manual_languages[@]}"; do
+    if [ "$language" = en ]; then page=manual.html; else page=manual-$language.html; fi
+    expected+="$page "
+    [ -f "$folder/$page" ] || fail "${folder#"$work"/} lacks the $language manual's $page"
+    summary=$(sed -n '/^\.SH /{n;s/\\-/-/;p;q;}' "$build/packaging/manual/$language/windows.man")
+    [ -n "$summary" ] || fail "the build assembled no Windows page for $language"
     python3 -c '
 import html, re, sys
 page, language, summary = sys.argv[1:]
@@ -134,11 +142,14 @@ if f"<html lang=\"{language}\">" not in text:
 words = " ".join(html.unescape(re.sub("<[^>]*>", " ", text)).split())
 if summary not in words:
     sys.exit(f"{page} does not read {summary!r}")
-' "$folder/$page" "$language" "$summary" || fail "the manual in ${folder#"$work"/}"
+' "$folder/$page" "${language//_/-}" "$summary" || fail "the manual in ${folder#"$work"/}"
   done
+  found=$(cd "$folder" && find . -maxdepth 1 -name 'manual*.html' -printf '%f\n' | sort | tr '\n' ' ')
+  expected=$(tr ' ' '\n' <<<"$expected" | grep . | sort | tr '\n' ' ')
+  [ "$found" = "$expected" ] || fail "${folder#"$work"/} holds the manual's pages $found, not $expected"
 }
 holds_manual "$folder"
-echo "ok: the ZIP holds the manual in English and Japanese, pages a browser opens"
+echo "ok: the ZIP holds the manual in ${manual_languages[*]}, pages a browser opens"
 
 # What every package must hold beside what its files import: the plugins that Qt loads by name
 # (the windows platform, and the Vista style it picks there, without which the program falls
