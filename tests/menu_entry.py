@@ -148,7 +148,8 @@ def check_metainfo(root):
     for language in {p.get(XML_LANG) for p in paragraphs} - {None}:
         count = len([p for p in paragraphs if p.get(XML_LANG) == language])
         if count != english:
-            fail(f"the metainfo's description has {english} English paragraphs and {count} in {language}")
+            fail(f"the metainfo's description has {english} English paragraphs"
+                 f" and {count} in {language}")
     english = component_in_language(path, "C")
     for locale, name, word in DESKTOPS:
         shown = component_in_language(path, locale)
@@ -160,9 +161,11 @@ def check_metainfo(root):
         ]:
             if word is None:
                 if text != in_english:
-                    fail(f"a {locale} software centre shows the metainfo's {what} as {text!r}, not in English")
+                    fail(f"a {locale} software centre shows the metainfo's {what} as {text!r},"
+                         " not in English")
             elif not text or word not in text.casefold():
-                fail(f"a {locale} software centre shows the metainfo's {what} as {text!r}, without {word!r}")
+                fail(f"a {locale} software centre shows the metainfo's {what} as {text!r},"
+                     f" without {word!r}")
     ok("a software centre shows the metainfo's name, summary and description in each language")
     binaries = [element.text for element in component.findall("provides/binary")]
     if not binaries:

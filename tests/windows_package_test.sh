@@ -7,10 +7,10 @@
 # icon, and its Start-menu entry starts it; in each of Windows' languages it names the entries of
 # the program and of its manual in that language, and a setup in one language over the program
 # installed in another leaves none of the other's behind. With the program open, the uninstaller
-# refuses, in the installer's language (English, then Japanese), and changes nothing; a setup over the
-# installed version that is cancelled changes nothing either; one that is not upgrades it in
-# place and offers to run it at the end; and the uninstaller reports success only once every
-# installed file is gone, leaving nothing behind. Installed into a folder of the user's choosing,
+# refuses, in the installer's language (English, then Japanese), and changes nothing; a setup
+# over the installed version that is cancelled changes nothing either; one that is not upgrades
+# it in place and offers to run it at the end; and the uninstaller reports success only once
+# every installed file is gone, leaving nothing behind. Installed into a folder of the user's choosing,
 # a silent setup of the newer version upgrades it there. Under wine64, in a wine prefix of its
 # own and an X server (Xvfb); the installer's dialogs are read and pressed through
 # tests/dialog_probe.cpp, built in the build folder.
@@ -260,8 +260,8 @@ start_menu_holds() {
   local name=$1 manual=$2 page=$3 entries
   entries=$(cd "$start_menu" 2>/dev/null && find . -mindepth 1 -printf '%P\n' | sort)
   [ "$entries" = "$(printf '%s\n' "$name.lnk" "$manual.lnk" Uninstall.lnk | sort)" ] ||
-    fail "the Start menu's folder ${start_menu#"$drive_c"/} holds: $(echo "$entries" | paste -sd '|')," \
-      "not $name.lnk, $manual.lnk and Uninstall.lnk"
+    fail "the Start menu's folder ${start_menu#"$drive_c"/} holds:" \
+      "$(echo "$entries" | paste -sd '|'), not $name.lnk, $manual.lnk and Uninstall.lnk"
   link_target "$start_menu/$manual.lnk"
   [ "$(on_drive_c "$target")" = "$installed/$page" ] ||
     fail "the Start menu's $manual opens $target, not the installed $page"
