@@ -233,14 +233,17 @@ echo "ok: the installed programs' list shows the program's icon ($icon)"
 
 # The Start-menu entries that the installer makes in each of Windows' display languages (LANG,
 # from which wine takes it): the program's and its manual's, with the manual's page that this
-# one opens. NSIS has no Filipino, so a Filipino Windows gets the English installer.
+# one opens. NSIS has no Filipino, so a Filipino Windows gets the English installer; nor has the
+# program Traditional Chinese, so Taiwan's gets English too, as in the program's window.
 start_menus=(
   "C.UTF-8|Dice Tally|Dice Tally manual|manual.html"
   "fil_PH.UTF-8|Dice Tally|Dice Tally manual|manual.html"
+  "zh_TW.UTF-8|Dice Tally|Dice Tally manual|manual.html"
   "ja_JP.UTF-8|サイコロ集計|サイコロ集計 説明書|manual-ja.html"
   "pt_BR.UTF-8|Contagem do Dado|Contagem do Dado (manual)|manual-pt.html"
   "pt_PT.UTF-8|Contagem do Dado|Contagem do Dado (manual)|manual-pt.html"
   "zh_CN.UTF-8|骰子计数|骰子计数 说明书|manual-zh_Hans.html"
+  "zh_SG.UTF-8|骰子计数|骰子计数 说明书|manual-zh_Hans.html"
   "es_MX.UTF-8|Conteo del Dado|Conteo del Dado (manual)|manual-es.html"
   "vi_VN.UTF-8|Đếm Xúc Xắc|Đếm Xúc Xắc (hướng dẫn)|manual-vi.html"
 )
