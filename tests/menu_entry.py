@@ -144,11 +144,11 @@ def check_metainfo(root):
     # A software centre shows the description in its language paragraph by paragraph: each
     # language has as many paragraphs as the English.
     paragraphs = component.findall("description/p")
-    english = len([p for p in paragraphs if XML_LANG not in p.attrib])
+    in_english = len([p for p in paragraphs if XML_LANG not in p.attrib])
     for language in {p.get(XML_LANG) for p in paragraphs} - {None}:
         count = len([p for p in paragraphs if p.get(XML_LANG) == language])
-        if count != english:
-            fail(f"the metainfo's description has {english} English paragraphs"
+        if count != in_english:
+            fail(f"the metainfo's description has {in_english} English paragraphs"
                  f" and {count} in {language}")
     english = component_in_language(path, "C")
     for locale, name, word in DESKTOPS:
