@@ -36,9 +36,10 @@ mapfile -t fonts < <(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p
 [ ${#fonts[@]} -gt 0 ] || fail "no Japanese fonts in $cpack_config"
 # What making and checking the package needs on top: dpkg-shlibdeps, the validators, lintian,
 # hardening-check, xmllint, man with the Japanese locale's definition to read the Japanese manual
-# page, and an X server and xdotool to launch it from its menu entry.
+# page, AppStream's reader, which reads the metainfo in each language as software centres do, and
+# an X server and xdotool to launch the package from its menu entry.
 package_needs=(dpkg-dev desktop-file-utils appstream lintian devscripts libxml2-utils man-db locales
-  xvfb xdotool)
+  gir1.2-appstream-1.0 xvfb xdotool)
 # The tests' toolchain, which neither running nor packaging needs: GoogleTest, the emulator,
 # Google Benchmark, the second compiler (Clang), valgrind and the static checkers.
 toolchain=(libgtest-dev qemu-user libbenchmark-dev clang valgrind clang-tidy cppcheck shellcheck)

@@ -4,11 +4,13 @@
 # holds every DLL that its files import, beyond Windows' own, the plugins that Qt loads by name,
 # the program's licence, and only stripped files; the program starts from wherever the ZIP is
 # unpacked, in Windows' own style. The installer installs silently, lists the program with its
-# icon, and its Start-menu entry starts it. With the program open, the uninstaller refuses, in
-# the installer's language (English, then Japanese), and changes nothing; a setup over the
-# installed version that is cancelled changes nothing either; one that is not upgrades it in
-# place and offers to run it at the end; and the uninstaller reports success only once every
-# installed file is gone, leaving nothing behind. Installed into a folder of the user's choosing,
+# icon, and its Start-menu entry starts it; in each of Windows' languages it names the entries of
+# the program and of its manual in that language, and a setup in one language over the program
+# installed in another leaves none of the other's behind. With the program open, the uninstaller
+# refuses, in the installer's language (English, then Japanese), and changes nothing; a setup
+# over the installed version that is cancelled changes nothing either; one that is not upgrades
+# it in place and offers to run it at the end; and the uninstaller reports success only once
+# every installed file is gone, leaving nothing behind. Installed into a folder of the user's choosing,
 # a silent setup of the newer version upgrades it there. Under wine64, in a wine prefix of its
 # own and an X server (Xvfb); the installer's dialogs are read and pressed through
 # tests/dialog_probe.cpp, built in the build folder.
@@ -240,30 +242,51 @@ icon=$(listed DisplayIcon)
   fail "the installed programs' list shows the icon of '$icon', not of the installed dicetally.exe"
 echo "ok: the installed programs' list shows the program's icon ($icon)"
 
-# The Start-menu entry, and what it starts: the target its shortcut names, in its folder.
-shortcut=$(find "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
-  "$drive_c"/users/*/AppData/Roaming/Microsoft/Windows/'Start Menu'/Programs \
-  -name 'Dice Tally.lnk' -print -quit 2>/dev/null)
-[ -n "$shortcut" ] || fail "the installer made no Start-menu entry"
-python3 "$here/shell_link.py" "$shortcut" >"$work/link" 2>"$work/link.log" ||
-  fail "the Start-menu entry: $(cat "$work/link.log")"
-target=$(sed -n 's/^target //p' "$work/link")
-directory=$(sed -n 's/^directory //p' "$work/link")
-[ "$(on_drive_c "$target")" -ef "$installed/dicetally.exe" ] ||
-  fail "the Start-menu entry starts $target, which is not the installed program"
-echo "ok: the Start menu's ${shortcut#"$drive_c"/} starts $target"
-# Beside the program's entry, one for each language's manual, whose target is the installed page.
+# The Start-menu entries that the installer makes in each of Windows' display languages (LANG,
+# from which wine takes it): the program's and its manual's, with the manual's page that this
+# one opens. NSIS has no Filipino, so a Filipino Windows gets the English installer; nor has the
+# program Traditional Chinese, so Taiwan's gets English too, as in the program's window.
+start_menus=(
+  "C.UTF-8|Dice Tally|Dice Tally manual|manual.html"
+  "fil_PH.UTF-8|Dice Tally|Dice Tally manual|manual.html"
+  "zh_TW.UTF-8|Dice Tally|Dice Tally manual|manual.html"
+  "ja_JP.UTF-8|サイコロ集計|サイコロ集計 説明書|manual-ja.html"
+  "pt_BR.UTF-8|Contagem do Dado|Contagem do Dado (manual)|manual-pt.html"
+  "pt_PT.UTF-8|Contagem do Dado|Contagem do Dado (manual)|manual-pt.html"
+  "zh_CN.UTF-8|骰子计数|骰子计数 说明书|manual-zh_Hans.html"
+  "zh_SG.UTF-8|骰子计数|骰子计数 说明书|manual-zh_Hans.html"
+  "es_MX.UTF-8|Conteo del Dado|Conteo del Dado (manual)|manual-es.html"
+  "vi_VN.UTF-8|Đếm Xúc Xắc|Đếm Xúc Xắc (hướng dẫn)|manual-vi.html"
+)
+# The target of shortcut $1, into $target, and the folder it starts in, into $directory.
+link_target() {
+  python3 "$here/shell_link.py" "$1" >"$work/link" 2>"$work/link.log" ||
+    fail "${1#"$drive_c"/}: $(cat "$work/link.log")"
+  target=$(sed -n 's/^target //p' "$work/link")
+  directory=$(sed -n 's/^directory //p' "$work/link")
+}
+# start_menu_holds NAME MANUAL PAGE: the program's Start-menu folder holds the entries NAME and
+# MANUAL beside the uninstaller's, and nothing else: NAME starts the installed program, and MANUAL
+# opens the installed page PAGE (which the build may not make yet). $target and $directory are
+# then NAME's.
+start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Dice Tally"
+start_menu_holds() {
+  local name=$1 manual=$2 page=$3 entries
+  entries=$(cd "$start_menu" 2>/dev/null && find . -mindepth 1 -printf '%P\n' | sort)
+  [ "$entries" = "$(printf '%s\n' "$name.lnk" "$manual.lnk" Uninstall.lnk | sort)" ] ||
+    fail "the Start menu's folder ${start_menu#"$drive_c"/} holds:" \
+      "$(echo "$entries" | paste -sd '|'), not $name.lnk, $manual.lnk and Uninstall.lnk"
+  link_target "$start_menu/$manual.lnk"
+  [ "$(on_drive_c "$target")" = "$installed/$page" ] ||
+    fail "the Start menu's $manual opens $target, not the installed $page"
+  link_target "$start_menu/$name.lnk"
+  [ "$(on_drive_c "$target")" -ef "$installed/dicetally.exe" ] ||
+    fail "the Start menu's $name starts $target, which is not the installed program"
+}
+IFS='|' read -r _ program_entry manual_entry manual_page <<<"${start_menus[0]}"
+start_menu_holds "$program_entry" "$manual_entry" "$manual_page"
+echo "ok: the Start menu's $program_entry starts $target, and $manual_entry opens $manual_page"
 holds_manual "$installed"
-for link in "Dice Tally manual.lnk=manual.html" "Dice Tally 説明書.lnk=manual-ja.html"; do
-  entry="$(dirname "$shortcut")/${link%%=*}"
-  [ -f "$entry" ] || fail "the Start menu has no ${link%%=*}"
-  python3 "$here/shell_link.py" "$entry" >"$work/link" 2>"$work/link.log" ||
-    fail "${link%%=*}: $(cat "$work/link.log")"
-  page=$(sed -n 's/^target //p' "$work/link")
-  [ "$(on_drive_c "$page")" -ef "$installed/${link#*=}" ] ||
-    fail "${link%%=*} opens $page, not the installed ${link#*=}"
-done
-echo "ok: the Start menu opens the installed manual in English and Japanese"
 snapshot >"$work/installed"
 from_the_start_menu() {
   opens "the program started from the Start menu" env -C "$(on_drive_c "$directory")" \
@@ -330,13 +353,24 @@ ended() {
   wait "$1" 2>/dev/null || true
 }
 
-# In Japanese, the language of the desktop that wine makes Windows' own. Wine rewrites the
-# prefix's language settings at the change, so the prefix is taken as it is in Japanese.
+# Windows' own language $1, a locale, as wine takes it from LANG: compiled for the test, as the
+# machine need not have it. Wine rewrites the prefix's language settings at the change.
 mkdir "$work/locale"
-localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8"
-export LANG=ja_JP.UTF-8 LOCPATH=$work/locale
-"${wine[@]}" cmd /c exit
-/usr/lib/wine/wineserver -w
+in_language() {
+  if [ "$1" = C.UTF-8 ]; then
+    export LANG=C.UTF-8
+    unset LOCPATH
+  else
+    localedef -i "${1%.UTF-8}" -f UTF-8 "$work/locale/$1" 2>/dev/null || [ -d "$work/locale/$1" ] ||
+      fail "could not compile the $1 locale"
+    export LANG=$1 LOCPATH=$work/locale
+  fi
+  "${wine[@]}" cmd /c exit
+  /usr/lib/wine/wineserver -w
+}
+# In Japanese, the language of the desktop that wine makes Windows' own; the prefix is taken as it
+# is in Japanese.
+in_language ja_JP.UTF-8
 snapshot >"$work/installed-ja"
 
 # Uninstalling with the program open: it asks, in Japanese, to close it first; cancelled, it
@@ -380,10 +414,7 @@ unchanged installed-ja "a setup over the installed version, cancelled,"
 echo "ok: a setup over the installed version, cancelled, leaves it whole"
 
 # English again, as at the start.
-export LANG=C.UTF-8
-unset LOCPATH
-"${wine[@]}" cmd /c exit
-/usr/lib/wine/wineserver -w
+in_language C.UTF-8
 unchanged installed "the language's return to English"
 
 # The newer version's setup, page by page, over the installed one: it upgrades that in place,
@@ -453,3 +484,24 @@ echo "ok: the silent setup of $newer_version upgrades $version where it was inst
 restart_windows
 unchanged apps "installing into C:\\Apps\\DiceTally, upgrading and uninstalling"
 echo "ok: uninstalled from C:\\Apps\\DiceTally, it leaves nothing behind"
+
+# In each of Windows' languages, a silent setup over the program as installed in the language
+# before (the first over none, in English) names the Start-menu entries in its own language, and
+# the earlier version's uninstaller, which it runs, leaves none of the earlier language's behind.
+# The uninstaller, run in English, removes the last language's: nothing is left.
+for entry in "${start_menus[@]}"; do
+  IFS='|' read -r locale program_entry manual_entry manual_page <<<"$entry"
+  started=$SECONDS
+  in_language "$locale"
+  "${wine[@]}" "$installer" /S || fail "the silent setup failed in $locale"
+  /usr/lib/wine/wineserver -w
+  start_menu_holds "$program_entry" "$manual_entry" "$manual_page"
+  echo "ok: in $locale, the Start menu holds $program_entry and $manual_entry, which opens" \
+    "$manual_page ($((SECONDS - started)) s)"
+done
+in_language C.UTF-8
+"${wine[@]}" "$installed/Uninstall.exe" /S
+/usr/lib/wine/wineserver -w
+restart_windows
+unchanged apps "installing in each language over the one before, and uninstalling in English,"
+echo "ok: the uninstaller, in English, leaves nothing of the setups in every language behind"
