@@ -379,18 +379,31 @@ TEST_P(Manual, BarColoursAreTheDesigns) {
 }
 
 // Every status line of the page, after a roll and after a reset, is the window's for its
-// numbers.
+// numbers, and numbers the window can show: after a reset no face, no rolls and no count; after a
+// roll a face of the die, which came up at least once (that roll) and at most as often as the die
+// was rolled. The page gives at least one of each.
 TEST_P(Manual, StatusLinesAreTheWindows) {
   const char* const pattern = "Dice:{face} Total:{total}: Times:{count}";
   const auto examples = Examples(GetParam(), pattern);
   EXPECT_EQ(examples.size(), Occurrences(GetParam(), "Dice:"))
       << "a status line of the page is not the window's";
   ASSERT_GE(examples.size(), 2U) << "the page gives no status line after a roll and a reset";
+  bool afterReset = false;
+  bool afterRoll = false;
   for (const Example& example : examples) {
-    EXPECT_EQ(
-        StatusLine(static_cast<int>(example.at("face")), example.at("total"), example.at("count")),
-        Filled(pattern, example));
+    const std::int64_t face = example.at("face");
+    const std::int64_t total = example.at("total");
+    const std::int64_t count = example.at("count");
+    const bool reset = face == 0 && total == 0 && count == 0;
+    const bool roll = face >= 1 && face <= 6 && count >= 1 && count <= total;
+    EXPECT_TRUE(reset || roll) << "\"" << Filled(pattern, example)
+                               << "\" is no status line the window can show";
+    afterReset = afterReset || reset;
+    afterRoll = afterRoll || roll;
+    EXPECT_EQ(StatusLine(static_cast<int>(face), total, count), Filled(pattern, example));
   }
+  EXPECT_TRUE(afterReset) << "the page gives no status line after a reset";
+  EXPECT_TRUE(afterRoll) << "the page gives no status line after a roll";
 }
 
 TEST_P(Manual, WindowSizeIsTheLayouts) {

@@ -120,11 +120,17 @@ echo "ok: THIRD-PARTY.txt names every DLL, and the ZIP holds ${licences[*]}"
 
 # The manual in every language, each folder of packaging/manual/, pages a browser opens, in folder
 # $1: manual.html in English and manual-<tag>.html in each other language, and no other, each
-# marked with its language as HTML writes it (zh-Hans) and reading, as its text, the summary of
-# the Windows page the build assembled for that language.
+# marked with its language as HTML writes it, the language a screen reader picks its voice by,
+# and reading, as its text, the summary of the Windows page the build assembled for that language.
+# A new language's folder needs its mark here.
+declare -A html_language=(
+  [en]=en [ja]=ja [pt]=pt-BR [zh_Hans]=zh-Hans [fil]=fil [es]=es [vi]=vi
+)
 manual_languages=()
 for language in "$source_dir"/packaging/manual/*/; do
-  manual_languages+=("$(basename "$language")")
+  language=$(basename "$language")
+  [ -n "${html_language[$language]:-}" ] || fail "no HTML language is expected of the $language manual"
+  manual_languages+=("$language")
 done
 holds_manual() {
   local folder=$1 language page summary expected found
@@ -144,7 +150,7 @@ if f"<html lang=\"{language}\">" not in text:
 words = " ".join(html.unescape(re.sub("<[^>]*>", " ", text)).split())
 if summary not in words:
     sys.exit(f"{page} does not read {summary!r}")
-' "$folder/$page" "${language//_/-}" "$summary" || fail "the manual in ${folder#"$work"/}"
+' "$folder/$page" "${html_language[$language]}" "$summary" || fail "the manual in ${folder#"$work"/}"
   done
   found=$(cd "$folder" && find . -maxdepth 1 -name 'manual*.html' -printf '%f\n' | sort | tr '\n' ' ')
   expected=$(tr ' ' '\n' <<<"$expected" | grep . | sort | tr '\n' ' ')
