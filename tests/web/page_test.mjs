@@ -443,11 +443,10 @@ async function checkForms(session, lang, what) {
   };
   await session.page.hover('#Button1');
   await waitFor(`the tooltip of Button1 ${what}`, () => session.page.evaluate(tooltip, 'Button1'));
-  const forms = FORMS_OF[lang];
-  // The words' own characters in their forms, any Latin letters and digits in every page's.
-  same(`the fonts of the tooltip of Button1 ${what}`, (await drawnWith('#Button1-tip'))
-    .filter((name) => name !== 'Noto Sans CJK JP' || forms === 'Noto Sans CJK JP'),
-  [forms]);
+  // What the first button does, "掷一次骰子", "サイコロを1回振る": every character of the Chinese
+  // one in Chinese forms, and the Japanese one in Japanese forms, its digit among them.
+  same(`the fonts of the tooltip of Button1 ${what}`, await drawnWith('#Button1-tip'),
+    [FORMS_OF[lang]]);
   for (const button of ['#Button1', '#Button2', '#Button3', '#Button4']) {
     same(`the fonts of the caption of ${button} ${what}`, await drawnWith(button),
       ['Noto Sans CJK JP']);
