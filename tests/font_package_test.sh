@@ -1,32 +1,43 @@
 #!/usr/bin/env bash
-# The window's font families against the font files of the Debian packages that the program's
-# package depends on for its Japanese font. Each package is downloaded as Debian ships it
+# The window's font families and the desktop's languages against the font files of the Debian
+# packages that the program's package depends on for its fonts, and of those it suggests, whose
+# faces the window prefers where installed. Each package is downloaded as Debian ships it
 # (apt-get download, which needs no root) into the folder $2, kept there for the next run, and
 # unpacked here; fc-scan reads the families that its files declare.
 #  - Every family of the window's list that a Debian package brings is declared by a font file
-#    of a package that the Depends line names.
-#  - Every package that the Depends line names brings a family of the list.
+#    of a package that the Depends or the Suggests line names.
+#  - Every package that those lines name brings a family of the list.
 #  - With that package's fonts alone, named by a fontconfig configuration of the test's own,
 #    every control of the window takes the first of the list's families that the package brings,
 #    a proportional face like the Windows face it stands in for, with every character of the
 #    control's text.
+#  - With the fonts of any one package of the Depends line alone, the face that fontconfig picks
+#    for a desktop in each of the window's languages (its tooltips' and the desktop's own) has
+#    every character of that language's words in translations/ ($3): Simplified Chinese and
+#    Vietnamese among them, not only the Japanese captions.
 # Exits 77, which ctest shows as a skip, where a package cannot be downloaded.
 set -euo pipefail
-cpack_config=$1  # a build's CPackConfig.cmake, with the package's Depends line
+cpack_config=$1  # a build's CPackConfig.cmake, with the package's Depends and Suggests lines
 downloads=$2
-shift 2
+translations=$3
+shift 3
 # The command that starts tests/window_font_probe: in a cross build, its emulator first.
 probe=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/desktop_session.sh
 source "$here/desktop_session.sh"  # the work folder and fail
 
-mapfile -t packages < <(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p' "$cpack_config" |
-  sed 's/ | /\n/g')
-[ ${#packages[@]} -gt 0 ] || fail "no font packages in the Depends line of $cpack_config"
+# The alternatives of a line of the package's, one a line.
+alternatives() {
+  sed -n "s/^set(CPACK_DEBIAN_PACKAGE_$1 \"\\(.*\\)\")\$/\\1/p" "$cpack_config" | sed 's/ | /\n/g'
+}
+mapfile -t depends < <(alternatives DEPENDS)
+mapfile -t suggests < <(alternatives SUGGESTS)
+[ ${#depends[@]} -gt 0 ] || fail "no font packages in the Depends line of $cpack_config"
+packages=("${depends[@]}" "${suggests[@]}")
 mapfile -t families < <(QT_QPA_PLATFORM=offscreen "${probe[@]}" --packaged-families 2>/dev/null)
 [ ${#families[@]} -gt 0 ] || fail "the window's font list names no family of a Debian package"
-echo "Depends: ${packages[*]}"
+echo "Depends: ${depends[*]}; Suggests: ${suggests[*]}"
 echo "the window's families from packages: ${families[*]}"
 
 mkdir -p "$downloads"
@@ -78,4 +89,47 @@ CONF
     fail "with the fonts of $package alone, not every control takes \"$expected\", proportional, with all of its text"
   fi
   echo "ok: with the fonts of $package alone the window takes \"$expected\""
+done
+
+# The desktop's language as fontconfig names it, and the translation of the window's words in it.
+languages=("ja ja" "zh-cn zh_Hans" "vi vi" "pt pt" "es es" "tl fil" "en en")
+for package in "${depends[@]}"; do
+  # The package's fonts with the package's own rules of which face a language takes, as the
+  # package installs them in /etc/fonts/conf.d: links into its /usr/share/fontconfig/conf.avail.
+  {
+    echo '<?xml version="1.0"?>'
+    echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+    echo '<fontconfig>'
+    echo "  <dir>$work/$package</dir>"
+    echo "  <cachedir>$work/$package.cache</cachedir>"
+    for rule in "$work/$package"/etc/fonts/conf.d/*.conf; do
+      [ -e "$rule" ] || [ -L "$rule" ] || continue
+      echo "  <include>$work/$package/usr/share/fontconfig/conf.avail/$(basename "$rule")</include>"
+    done
+    echo '</fontconfig>'
+  } >"$work/$package.desktop.conf"
+  for language in "${languages[@]}"; do
+    read -r tag translation <<<"$language"
+    FONTCONFIG_FILE=$work/$package.desktop.conf fc-match -f '%{family[0]}\t%{file}\n%{charset}\n' \
+      "sans\\-serif:lang=$tag" >"$work/$package.$tag"  # not "sans", of the style "serif"
+    face=$(head -n 1 "$work/$package.$tag")
+    # Every character of the translation's words, against the face's character set, in ranges
+    # of hexadecimal code points, "20-7e a0-17f 3000".
+    missing=$(python3 - "$work/$package.$tag" "$translations/dicetally_$translation.ts" <<'PYTHON'
+import sys
+import xml.etree.ElementTree as ElementTree
+charset = open(sys.argv[1], encoding="utf-8").read().splitlines()[1].split()
+covered = set()
+for span in charset:
+    first, _, last = span.partition("-")
+    covered.update(range(int(first, 16), int(last or first, 16) + 1))
+words = "".join(element.text or "" for element in ElementTree.parse(sys.argv[2]).iter()
+                if element.tag in ("translation", "numerusform"))
+print("".join(sorted({c for c in words if c.isprintable() and ord(c) not in covered})))
+PYTHON
+    )
+    [ -z "$missing" ] ||
+      fail "with the fonts of $package alone, a desktop in $tag takes ${face%%$'\t'*}, which lacks \"$missing\" of its words"
+    echo "ok: with the fonts of $package alone, a desktop in $tag draws its words in ${face%%$'\t'*}"
+  done
 done
