@@ -14,7 +14,8 @@
 #  - With the fonts of any one package of the Depends line alone, the face that fontconfig picks
 #    for a desktop in each of the window's languages (its tooltips' and the desktop's own) has
 #    every character of that language's words in translations/ ($3): Simplified Chinese and
-#    Vietnamese among them, not only the Japanese captions.
+#    Vietnamese among them, not only the Japanese captions; and so have the faces that draw the
+#    window's own tooltips in those words on that desktop.
 # Exits 77, which ctest shows as a skip, where a package cannot be downloaded.
 set -euo pipefail
 cpack_config=$1  # a build's CPackConfig.cmake, with the package's Depends and Suggests lines
@@ -91,25 +92,40 @@ CONF
   echo "ok: with the fonts of $package alone the window takes \"$expected\""
 done
 
-# The desktop's language as fontconfig names it, and the translation of the window's words in it.
-languages=("ja ja" "zh-cn zh_Hans" "vi vi" "pt pt" "es es" "tl fil" "en en")
+# The desktop's language as fontconfig names it, the translation of the window's words in it,
+# and the desktop's locale.
+languages=("ja ja ja_JP" "zh-cn zh_Hans zh_CN" "vi vi vi_VN" "pt pt pt_BR" "es es es_ES"
+  "tl fil fil_PH" "en en en_US")
+# The rules of fontconfig itself that every Debian desktop has, from fontconfig-config, which
+# alias the desktop's "Sans Serif" to sans-serif and the like; not those that add the user's
+# own fonts or configuration.
+mapfile -t fontconfig_rules < <(dpkg-query -L fontconfig-config |
+  grep '^/etc/fonts/conf\.d/[^/]*\.conf$' | grep -v -e '/50-user\.conf$' -e '/51-local\.conf$')
+[ ${#fontconfig_rules[@]} -gt 0 ] || fail "fontconfig-config has no rules in /etc/fonts/conf.d"
 for package in "${depends[@]}"; do
-  # The package's fonts with the package's own rules of which face a language takes, as the
-  # package installs them in /etc/fonts/conf.d: links into its /usr/share/fontconfig/conf.avail.
+  # A desktop with that package's fonts alone, with fontconfig's rules and the package's own of
+  # which face a language takes, as the package installs them in /etc/fonts/conf.d (links into
+  # its /usr/share/fontconfig/conf.avail), in the order of their names.
+  rules=("${fontconfig_rules[@]}")
+  for rule in "$work/$package"/etc/fonts/conf.d/*.conf; do
+    [ -e "$rule" ] || [ -L "$rule" ] || continue
+    rules+=("$work/$package/usr/share/fontconfig/conf.avail/$(basename "$rule")")
+  done
   {
     echo '<?xml version="1.0"?>'
     echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
     echo '<fontconfig>'
     echo "  <dir>$work/$package</dir>"
     echo "  <cachedir>$work/$package.cache</cachedir>"
-    for rule in "$work/$package"/etc/fonts/conf.d/*.conf; do
-      [ -e "$rule" ] || [ -L "$rule" ] || continue
-      echo "  <include>$work/$package/usr/share/fontconfig/conf.avail/$(basename "$rule")</include>"
+    for rule in "${rules[@]}"; do
+      echo "$(basename "$rule") $rule"
+    done | sort | while read -r _ rule; do
+      echo "  <include>$rule</include>"
     done
     echo '</fontconfig>'
   } >"$work/$package.desktop.conf"
   for language in "${languages[@]}"; do
-    read -r tag translation <<<"$language"
+    read -r tag translation locale <<<"$language"
     FONTCONFIG_FILE=$work/$package.desktop.conf fc-match -f '%{family[0]}\t%{file}\n%{charset}\n' \
       "sans\\-serif:lang=$tag" >"$work/$package.$tag"  # not "sans", of the style "serif"
     face=$(head -n 1 "$work/$package.$tag")
@@ -131,5 +147,15 @@ PYTHON
     [ -z "$missing" ] ||
       fail "with the fonts of $package alone, a desktop in $tag takes ${face%%$'\t'*}, which lacks \"$missing\" of its words"
     echo "ok: with the fonts of $package alone, a desktop in $tag draws its words in ${face%%$'\t'*}"
+    # The window's own tooltips in those words, in the tooltip font Qt takes on that desktop.
+    FONTCONFIG_FILE=$work/$package.desktop.conf LANG=$locale.UTF-8 LC_ALL=$locale.UTF-8 \
+      QT_QPA_PLATFORM=offscreen "${probe[@]}" --tool-tips "$locale" >"$work/$package.$tag.tips" \
+      2>"$work/probe.log" || { cat "$work/probe.log" >&2; fail "the probe's tooltips in $locale"; }
+    [ -s "$work/$package.$tag.tips" ] || fail "the probe saw no tooltips in $locale"
+    if awk -F '\t' '$3 != "covers"' "$work/$package.$tag.tips" | grep .; then
+      fail "with the fonts of $package alone, the window's tooltips in $locale lack characters"
+    fi
+    echo "ok: with the fonts of $package alone, the window's tooltips in $locale drawn in" \
+      "$(cut -f 2 "$work/$package.$tag.tips" | sort -u | paste -sd ' ')"
   done
 done
