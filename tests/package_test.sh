@@ -33,11 +33,14 @@ echo "Depends: $(field Depends)"
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
   grep -qx "$library" "$work/depends" || fail "Depends lacks $library"
 done
-# The buttons' captions need a Japanese font, which a Recommends would leave out of an install
-# without recommended packages: any one of three Gothic faces, as one dependency.
-grep -qx 'fonts-ipafont-gothic | fonts-noto-cjk | fonts-vlgothic' "$work/depends" ||
-  fail "Depends lacks a Japanese Gothic font"
+# The buttons' captions need a Japanese font and a Chinese desktop's tooltips a Simplified
+# Chinese one, which a Recommends would leave out of an install without recommended packages:
+# Noto Sans CJK, which has both (font_package_test checks what each font draws).
+grep -qx 'fonts-noto-cjk' "$work/depends" || fail "Depends lacks Noto Sans CJK"
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is $(field Recommends)"
+# The faces the window's font list prefers for the captions where installed.
+[ "$(field Suggests)" = 'fonts-ipafont-gothic | fonts-vlgothic' ] ||
+  fail "Suggests is $(field Suggests)"
 [ "$(field Section)" = education ] || fail "Section is $(field Section)"
 
 # Only the armhf package has a maintainer script: a preinst that refuses an ARMv6, which cannot

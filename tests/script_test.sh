@@ -59,9 +59,11 @@ done < <(grep -v '^#' "$source_dir/cmake/toolchains/linux-architectures")
 windows_needs=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build qt6-base-dev-tools
   dpkg-dev googletest wine64 nsis icoutils unzip)
 # What building the web page needs: emscripten on Node, fontTools with Brotli and the font it
-# cuts down; and what its tests need on top: the three browsers (npm, Debian's own here, where
-# Node does not bring it), and the npm packages of the lock file.
-web_needs=(emscripten nodejs python3-fonttools python3-brotli fonts-noto-cjk)
+# cuts down (which the window's package depends on too); and what its tests need on top: the
+# three browsers (npm, Debian's own here, where Node does not bring it), and the npm packages of
+# the lock file.
+web_tools=(emscripten nodejs python3-fonttools python3-brotli)
+web_needs=("${web_tools[@]}" fonts-noto-cjk)
 web_toolchain=(chromium firefox-esr webkit2gtk-driver npm)
 
 # The commands of Debian's essential and required packages, by name or through an alternative
@@ -171,7 +173,7 @@ on_machine script/bootstrap --run || fail "bootstrap --run"
 installed_as_root_without_questions "bootstrap --run"
 installs_all "bootstrap --run" "${build_needs[@]}"
 installs_a_font "bootstrap --run"
-installs_none "bootstrap --run" "${toolchain[@]}" "${web_needs[@]}" "${web_toolchain[@]}" \
+installs_none "bootstrap --run" "${toolchain[@]}" "${web_tools[@]}" "${web_toolchain[@]}" \
   dpkg-dev lintian appstream
 [ "$(npm_installs)" = 0 ] || fail "bootstrap --run installs npm packages"
 quiet_once_installed script/bootstrap --run

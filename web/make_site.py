@@ -2,9 +2,9 @@
 from the folder itself: the page, with its captions, and its style, with the places, sizes and
 colours of the design (display/design.h, printed as JSON by the build), its one script (the core,
 the engine and the display compiled to WebAssembly, with the words from the Qt Linguist
-translations in translations/ and the page's own code), the program's icons, the Japanese font
-cut down to the characters the page can show, with its licence, and the service worker with the
-versioned list of everything it keeps offline.
+translations in translations/ and the page's own code), the program's icons, the fonts cut down
+to the characters the page can show (see FACES), with their licence, and the service worker with
+the versioned list of everything it keeps offline.
 Every file the page loads is named for its content, so that a version of the site is whole.
 
 Run by the web build (web/CMakeLists.txt) with Debian's Python, which has fontTools and Brotli.
@@ -20,6 +20,7 @@ import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 from fontTools import subset
+from fontTools.ttLib import TTCollection
 
 
 def translations_of(paths):
@@ -84,10 +85,11 @@ def check_words(module, descriptions, languages):
         sys.exit(f"make_site: the page says what the translations do not have: {missing}")
 
 
-def font_licence(font, copyright_file):
-    """The font's copyright notice, from the font itself, and the SIL Open Font License's text,
-    from the font package's copyright file."""
-    notice = font["name"].getDebugName(0)
+def font_licence(faces, copyright_file):
+    """Which face of the collection each of the page's fonts is cut from (`faces`: its file's
+    name, its face's name and its font), the fonts' copyright notice, from the fonts themselves,
+    and the SIL Open Font License's text, from the font package's copyright file."""
+    notices = dict.fromkeys(font["name"].getDebugName(0) for _, _, font in faces)
     lines = copyright_file.read_text(encoding="utf-8").splitlines()
     # The licence's own paragraph, whose text follows it indented.
     start = next(i for i, line in enumerate(lines[:-1])
@@ -97,15 +99,85 @@ def font_licence(font, copyright_file):
         if not line.startswith(" "):
             break
         licence.append("" if line == " ." else line[1:])
-    return (f"dicetally.woff2 is a subset of Noto Sans CJK JP Regular, to the characters of the "
-            f"page.\n\n{notice}\n\n" + "\n".join(licence) + "\n")
+    subsets = "".join(f"{name} is a subset of {face} Regular, to the characters of the page.\n"
+                      for name, face, _ in faces)
+    return subsets + "\n" + "\n".join(notices) + "\n\n" + "\n".join(licence) + "\n"
 
 
-def make_font(source, characters, out):
-    """The Japanese face of `source` (a collection) cut down to `characters`, as WOFF2; the same
+# The page's fonts, each a face of the Noto Sans CJK collection cut down to the characters it
+# draws: its family in the page's style, the face, and the language whose words it draws. The
+# first is every page's: the captions, which are Japanese and drawn in Japanese forms, the
+# status line, the digits and percents, and the words of every language written in Latin
+# letters, Vietnamese's with two marks among them. A language written in Chinese characters has
+# a face of its own, in its own forms, which a browser fetches only for a page in that language
+# (the page's style chooses the family by the page's language): Japanese words in Japanese forms,
+# Simplified Chinese words in Simplified Chinese ones, where the same character is drawn
+# otherwise (骰, 没, 清, 数).
+FACES = [("dicetally", "Noto Sans CJK JP", None),
+         ("dicetally-ja", "Noto Sans CJK JP", "ja"),
+         ("dicetally-zh", "Noto Sans CJK SC", "zh_Hans")]
+
+
+def face_number(collection, face):
+    """The number of the face named `face` in the font collection `collection`."""
+    for number, font in enumerate(TTCollection(str(collection)).fonts):
+        if font["name"].getDebugName(4) == face:
+            return number
+    sys.exit(f"make_site: {collection} has no face {face}")
+
+
+def face_characters(page, languages):
+    """The characters each of FACES draws, by its family: every page's face, the page's own, the
+    ASCII of the status line and the percents, and the words of the languages without a face of
+    their own; a language's own face, its words but those drawn in Latin letters, and for a face
+    of the same font as every page's, but those that that face has already."""
+    ascii_ = set(chr(c) for c in range(0x20, 0x7F))
+    own = {language for _, _, language in FACES if language}
+    latin = ascii_ | {c for language, messages in languages.items() if language not in own
+                      for c in json.dumps(messages, ensure_ascii=False)}
+    shared = latin | set(page)
+    characters = {}
+    for family, face, language in FACES:
+        if language is None:
+            chosen = shared
+        else:
+            drawn = shared if face == FACES[0][1] else latin
+            chosen = set(json.dumps(languages[language], ensure_ascii=False)) - drawn
+        characters[family] = "".join(sorted(c for c in chosen if c.isprintable()))
+    return characters
+
+
+def unicode_range(characters):
+    """`characters` as a CSS unicode-range, "U+3001, U+4E00-4E01"."""
+    points = sorted(ord(c) for c in characters)
+    spans = []
+    for point in points:
+        if spans and spans[-1][1] == point - 1:
+            spans[-1][1] = point
+        else:
+            spans.append([point, point])
+    return ", ".join(f"U+{first:X}" if first == last else f"U+{first:X}-{last:X}"
+                     for first, last in spans)
+
+
+def font_style(faces):
+    """The @font-face rules of the page's fonts (`faces`: family, file name, characters): every
+    page's face for any character, each language's for its own characters alone, so that a
+    browser fetches it only for a page whose text has one of them."""
+    rules = ["/* The page's fonts, written by make_site.py: faces of Noto Sans CJK cut down to the "
+             "page's\n   characters (see LICENSE-font.txt). */\n"]
+    for index, (family, name, characters) in enumerate(faces):
+        ranges = "" if index == 0 else f"  unicode-range: {unicode_range(characters)};\n"
+        rules.append(f'@font-face {{\n  font-family: "{family}";\n  src: url("{name}") '
+                     f'format("woff2");\n{ranges}  font-display: block;\n}}\n')
+    return "\n".join(rules) + "\n"
+
+
+def make_font(source, number, characters, out):
+    """Face `number` of `source` (a collection) cut down to `characters`, as WOFF2; the same
     bytes from the same input, so that the site's version does not change with the time."""
     options = subset.Options()
-    options.font_number = 0  # Noto Sans CJK JP
+    options.font_number = number
     options.flavor = "woff2"
     options.layout_features = []
     options.hinting = False
@@ -198,23 +270,23 @@ def main():
     check_words(pages["words_rules.js"], descriptions, languages)
     words = json.dumps(languages, ensure_ascii=False, indent=1)
 
-    # Every character the page can show: its own, every translation's, and the ASCII of the
-    # status line and the percents.
-    characters = set(chr(c) for c in range(0x20, 0x7F))
-    characters |= set(page)
-    characters |= set(json.dumps(languages, ensure_ascii=False))
+    # Every character the page can show, each in one of the page's fonts.
+    characters = face_characters(page, languages)
+    faces = []
     font_file = out / "font.woff2"
-    font = make_font(args.font, "".join(sorted(c for c in characters if c.isprintable())),
-                     font_file)
-    write("dicetally.woff2", font_file.read_bytes())
-    font_file.unlink()
-    (out / "LICENSE-font.txt").write_text(font_licence(font, args.font_copyright)
-                                          .replace("dicetally.woff2", names["dicetally.woff2"]),
+    for family, face, _ in FACES:
+        font = make_font(args.font, face_number(args.font, face), characters[family], font_file)
+        write(f"{family}.woff2", font_file.read_bytes())
+        font_file.unlink()
+        faces.append((names[f"{family}.woff2"], face, font))
+    (out / "LICENSE-font.txt").write_text(font_licence(faces, args.font_copyright),
                                           encoding="utf-8")
     shutil.copyfile(args.license, out / "LICENSE.txt")
 
-    style = design_style(design) + pages["dicetally.css"].read_text(encoding="utf-8")
-    write("dicetally.css", renamed(style, names, "dicetally.css", ["dicetally.woff2"]).encode())
+    style = (font_style([(family, names[f"{family}.woff2"], characters[family])
+                         for family, _, _ in FACES]) +
+             design_style(design) + pages["dicetally.css"].read_text(encoding="utf-8"))
+    write("dicetally.css", style.encode())
     script = PAGE_SCRIPT.format(
         core=args.core.read_text(encoding="utf-8"),
         wasm=base64.b64encode(args.core.with_suffix(".wasm").read_bytes()).decode(),

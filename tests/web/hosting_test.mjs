@@ -156,13 +156,14 @@ async function press(page, number, total, what) {
   return status;
 }
 
-// Every face of the page's CSS, once the browser has loaded what it needs: each loaded.
+// The faces of the page's CSS, once the browser has loaded what it needs: every page's face
+// loaded, and none failed (a language's own face a page in another language never loads).
 async function checkFonts(page, what) {
   const faces = await page.evaluate(async () => {
     await document.fonts.ready;
-    return [...document.fonts].map((face) => `${face.family} ${face.status}`);
+    return [...document.fonts].map((face) => `${face.family.replace(/"/g, '')} ${face.status}`);
   });
-  if (!faces.length || faces.some((face) => !face.endsWith(' loaded'))) {
+  if (!faces.includes('dicetally loaded') || faces.some((face) => face.endsWith(' error'))) {
     fail(`${what}: the page's fonts are ${JSON.stringify(faces)}`);
   }
   return faces;
@@ -227,6 +228,17 @@ async function checkFolderOffline({ page, start, errors }, folder) {
   await waitFor(`${folder} reloaded offline, from the service worker`, ready(page));
   await press(page, 3, 100, `${folder} offline`);
   const faces = await checkFonts(page, `${folder} offline`);
+  // Every font of the page's style, the faces of languages this page did not load among them:
+  // a pupil whose browser is in another language has the words in their forms offline too.
+  const fonts = await page.evaluate(() => Promise.all([...document.styleSheets]
+    .flatMap((sheet) => [...sheet.cssRules]).filter((rule) => rule instanceof CSSFontFaceRule)
+    .map(async (rule) => {
+      const url = /url\("?([^")]*)"?\)/.exec(rule.style.getPropertyValue('src'))[1];
+      return `${url} ${(await fetch(url)).status}`;
+    })));
+  if (fonts.length < 2 || fonts.some((font) => !font.endsWith(' 200'))) {
+    fail(`${folder} offline: the page's fonts from the service worker: ${JSON.stringify(fonts)}`);
+  }
   for (const url of [`${folder}index.html`, start]) {
     await open(page, url, 'offline');
     await press(page, 2, 10, `${url} offline`);
@@ -234,7 +246,7 @@ async function checkFolderOffline({ page, start, errors }, folder) {
   }
   same(`the uncaught errors in ${folder} offline`, errors, []);
   ok(`${folder} offline: the folder, index.html and the app's start page load from the ` +
-    `service worker and roll, in ${faces.join(', ')}`);
+    `service worker and roll, in ${faces.join(', ')}; the worker has ${fonts.join(', ')}`);
 }
 
 // The site as another machine sees it, over plain http: no secure context, no service worker,

@@ -413,8 +413,51 @@ const LANGUAGES = [
   { tag: 'vi-VN', words: WORDS.vi, lang: 'vi', name: 'Vietnamese' },
 ];
 
+// The fonts a page in each language fetches, by the page's language: its words' own face,
+// besides every page's, for a language written in Chinese characters, and no other language's.
+const FACES_OF = { ja: ['dicetally', 'dicetally-ja'], 'zh-Hans': ['dicetally', 'dicetally-zh'] };
+// The face of the collection that Chromium draws each text with, by the font it took: the words
+// of a Chinese page in Simplified Chinese forms, of a Japanese one in Japanese forms, and the
+// captions, which are Japanese, in Japanese forms on every page.
+const FORMS_OF = { ja: 'Noto Sans CJK JP', 'zh-Hans': 'Noto Sans CJK SC' };
+
+// Which of the page's faces it has fetched: the faces of its style, loaded or not.
+const fetchedFaces = (page) => page.evaluate(async () => {
+  await document.fonts.ready;
+  return [...document.fonts].filter((face) => face.status !== 'unloaded')
+    .map((face) => `${face.family.replace(/"/g, '')} ${face.status}`).sort();
+});
+
+// In Chromium, the fonts that a shown tooltip of the page's words and the captions are drawn
+// with, by the names in the fonts themselves.
+async function checkForms(session, lang, what) {
+  const cdp = await session.page.page.createCDPSession();
+  await cdp.send('DOM.enable');
+  await cdp.send('CSS.enable');
+  const { root } = await cdp.send('DOM.getDocument', { depth: -1 });
+  const drawnWith = async (selector) => {
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+    const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
+    return [...new Set(fonts.map((font) => `${font.familyName}${font.isCustomFont ? ''
+      : ' (not the page\'s)'}`))].sort();
+  };
+  await session.page.hover('#Button1');
+  await waitFor(`the tooltip of Button1 ${what}`, () => session.page.evaluate(tooltip, 'Button1'));
+  // What the first button does, "掷一次骰子", "サイコロを1回振る": every character of the Chinese
+  // one in Chinese forms, and the Japanese one in Japanese forms, its digit among them.
+  same(`the fonts of the tooltip of Button1 ${what}`, await drawnWith('#Button1-tip'),
+    [FORMS_OF[lang]]);
+  for (const button of ['#Button1', '#Button2', '#Button3', '#Button4']) {
+    same(`the fonts of the caption of ${button} ${what}`, await drawnWith(button),
+      ['Noto Sans CJK JP']);
+  }
+  await session.page.key('Escape');
+  await cdp.detach();
+}
+
 // One browser and one page load for each language: the bars' names and tooltips, the chart's
-// and the buttons' tooltips in its words after "1000回", and the page's language.
+// and the buttons' tooltips in its words after "1000回", the page's language, and the fonts that
+// it fetched for them.
 async function checkLanguages(open, url) {
   const [, after] = oracle(SEED, [4]);
   for (const { tag, words, lang, name } of LANGUAGES) {
@@ -434,6 +477,12 @@ async function checkLanguages(open, url) {
       if (lang !== 'en') {
         // What each button does, on hover and on focus, in the words of a language of its own.
         await checkToolTips(session.page, url, words);
+      }
+      // Every text of the page shown by now, each tooltip among them.
+      same(`the fonts fetched ${what}`, await fetchedFaces(session.page),
+        (FACES_OF[lang] ?? ['dicetally']).map((face) => `${face} loaded`));
+      if (engine === 'chromium' && FORMS_OF[lang]) {
+        await checkForms(session, lang, what);
       }
       ok(`a browser of ${tag}: the names and tooltips in ${name}`);
     } finally {
