@@ -19,7 +19,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from atspi_window_test import STATUS, descendants, fail, pump  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
-from orca_window_test import SPOKEN_IN, Speech, press_key  # noqa: E402
+from orca_window_test import Speech, press_key, spoken_on_this_desktop  # noqa: E402
 
 CAPTIONS = ["１回", "10回", "100回", "1000回", "RESET"]
 # The browser's name as an application on the accessibility bus.
@@ -153,7 +153,7 @@ def check_browse_mode(speech, status, spoken):
 
 def main():
     engine, log = sys.argv[1:3]
-    spoken = SPOKEN_IN[os.environ.get("LANG", "en")[:2]]
+    spoken = spoken_on_this_desktop()
     speech = PageSpeech(log)
     status, _ = find_page(APPLICATIONS[engine])
     # The page opens with the focus on its first button, but Orca does not name it then: the
@@ -161,7 +161,7 @@ def main():
     # where it reads a page as it opens, the page from the focused button on. The presses start
     # once Orca has done with the load: a press while it reads would stop it where it is.
     def loaded(said):
-        lines = [i for i, line in enumerate(said) if line.startswith("Finished loading Form1")]
+        lines = [i for i, line in enumerate(said) if line == spoken["loaded"]]
         return lines and any(at > lines[0] for at in speech.handled)
     said = speech.since_start("the page opened", loaded)
     print(f"ok: the page opened: Orca said {said}")
