@@ -6,7 +6,8 @@ notification, and in review each bar's face and share, which must be the exact s
 counts it speaks. Orca's debug log holds every line it speaks ("SPEECH OUTPUT: '...'"), so
 nothing needs a sound device.
 
-In the desktop's language, English or Japanese, as LANG gives it to Orca and the program alike.
+In the desktop's language, as LANG gives it to Orca and the program alike: each language the
+program speaks has its row of Orca's words in SPOKEN_IN.
 Run by orca_window_test.sh, which starts the X server, the buses, Orca and the program, and
 hands in the path of Orca's debug log.
 """
@@ -24,28 +25,64 @@ from test_lib import WHAT_BUTTONS_DO, fail
 
 CAPTIONS = ["１回", "10回", "100回", "1000回", "RESET"]
 ROLLS = [1, 10, 100, 1000, None]  # None: reset
-# What Orca says in each language: what each button does, the words for the roles it names,
-# and a bar's name as the groups (face, percent, count, total).
+# What Orca says on each desktop, by its language as LANG names it: what each button does (the
+# row of WHAT_BUTTONS_DO), the desktop's words for the roles Orca names (AT-SPI's own
+# translations; English where it has none), and a bar's name after a thousand rolls, its face,
+# percent, count and total in braces. On the page, "lang" is the language the page marks its
+# words with, which Orca finds in their text attributes, and "loaded" what Orca says when the
+# browser has loaded it (Orca's own translations).
 SPOKEN_IN = {
-    "en": {
-        "does": WHAT_BUTTONS_DO["en"],
-        "push button": "push button",
-        "label": "label",
-        "notification": "notification",
-        "bar name": "Face {}: ",
-        "bar": lambda line: _groups(r"^Face ([1-6]): (\d+)%, (\d+) of (\d+) rolls$", line,
-                                    (1, 2, 3, 4)),
-    },
-    "ja": {
-        "does": WHAT_BUTTONS_DO["ja"],
-        "push button": "プッシュボタン",
-        "label": "ラベル",
-        "notification": "通知",
-        "bar name": "{}の目：",
-        "bar": lambda line: _groups(r"^([1-6])の目：(\d+)%、(\d+)回中(\d+)回$", line,
-                                    (1, 2, 4, 3)),
-    },
+    "en_US": {"does": "en", "push button": "push button", "label": "label",
+              "notification": "notification", "lang": "en", "loaded": "Finished loading Form1.",
+              "bar": "Face {face}: {percent}%, {count} of {total} rolls"},
+    "ja_JP": {"does": "ja", "push button": "プッシュボタン", "label": "ラベル",
+              "notification": "通知", "lang": "ja", "loaded": "Finished loading Form1.",
+              "bar": "{face}の目：{percent}%、{total}回中{count}回"},
+    "pt_BR": {"does": "pt", "push button": "botão de apertar", "label": "rótulo",
+              "notification": "notificação", "lang": "pt-BR",
+              "loaded": "Carregamento de Form1 concluído.",
+              "bar": "Face {face}: {percent}%, {count} de {total} jogadas"},
+    "zh_CN": {"does": "zh_Hans", "push button": "按钮", "label": "标签",
+              "notification": "通知", "lang": "zh-CN", "loaded": "载入 Form1 完成。",
+              "bar": "{face}点：{percent}%，{total}次中{count}次"},
+    "fil_PH": {"does": "fil", "push button": "push button", "label": "label",
+               "notification": "notification", "lang": "fil",
+               "loaded": "Finished loading Form1.",
+               "bar": "Panig {face}: {percent}%, {count} sa {total} hagis"},
+    "es_ES": {"does": "es", "push button": "botón de pulsación", "label": "etiqueta",
+              "notification": "notificación", "lang": "es",
+              "loaded": "Fin de la carga de Form1.",
+              "bar": "Cara {face}: {percent}%, {count} de {total} tiradas"},
+    "vi_VN": {"does": "vi", "push button": "nút bấm", "label": "nhãn",
+              "notification": "thông báo", "lang": "vi", "loaded": "Hoàn tất nạp Form1.",
+              "bar": "Mặt {face}: {percent}%, {count} trên {total} lần tung"},
 }
+
+
+def spoken_on_this_desktop():
+    """What Orca says on the desktop LANG names (en_US.UTF-8 unless set): the row of SPOKEN_IN,
+    with "does", what each button does, in its words, "bar name", a bar's name up to its share,
+    with {} for the face, and "bar", which reads a line as a bar's (face, percent, count,
+    total), or None."""
+    language = os.environ.get("LANG", "en_US.UTF-8").split(".")[0]
+    if language not in SPOKEN_IN:
+        fail(f"no words of Orca's on a desktop of {language} in SPOKEN_IN")
+    spoken = dict(SPOKEN_IN[language])
+    spoken["does"] = WHAT_BUTTONS_DO[spoken["does"]]
+    groups = {"face": "[1-6]", "percent": r"\d+", "count": r"\d+", "total": r"\d+"}
+    pattern = re.escape(spoken["bar"])
+    for group, digits in groups.items():
+        pattern = pattern.replace(re.escape("{" + group + "}"), f"(?P<{group}>{digits})")
+    bar = re.compile(f"^{pattern}$")
+
+    def read_bar(line):
+        matched = bar.match(line)
+        return tuple(int(matched.group(g)) for g in groups) if matched else None
+    spoken["bar name"] = spoken["bar"].split("{percent}")[0].replace("{face}", "{}")
+    spoken["bar"] = read_bar
+    return spoken
+
+
 KEYS = {"space": "Space", "Return": "Return", "KP_Enter": "Enter"}
 # Orca's commands in its laptop layout, with Caps Lock as its modifier, from its own key map
 # (orca/laptop_keyboardmap.py): flat review on and off, to its top line, the previous and the
@@ -56,13 +93,6 @@ REVIEW_PREVIOUS_LINE = "Caps_Lock+u"
 REVIEW_NEXT_LINE = "Caps_Lock+o"
 REVIEW_OBJECT = "Caps_Lock+ctrl+k"
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\[?\{.*\}\]?$")
-
-
-def _groups(pattern, line, order):
-    """The integers a line holds, in `order` of the pattern's groups, or None if it does not
-    match."""
-    matched = re.match(pattern, line)
-    return tuple(int(matched.group(i)) for i in order) if matched else None
 
 
 def x87(value):
@@ -220,7 +250,7 @@ def review_bars(speech, spoken):
 
 def main():
     check_oracle()
-    spoken = SPOKEN_IN[os.environ.get("LANG", "en")[:2]]
+    spoken = spoken_on_this_desktop()
     speech = Speech(sys.argv[1])
     # The window opens with the focus on its first button.
     said = speech.since_start("the window opened", says_the_button(spoken, 0))

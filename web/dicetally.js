@@ -4,7 +4,8 @@
 // window's rules (Words). A press is one call into the core.
 // make_site.py puts it last in the page's one script, after what it uses: createCore, the
 // core's WebAssembly (CORE_WASM), the window's translations, ToolTips (tool_tips.js) and Words
-// (words_rules.js).
+// (words_rules.js). The page's language, html's lang, is set before the page's body is read, by
+// the same choice as `language` here (language.js, make_site.py).
 
 // The buttons, Button1 to Button5 in their tab order: what each does, and the words that say so,
 // are the core's, as the window's are.
@@ -35,7 +36,6 @@ const textAt = (at) => decoder.decode(core.HEAPU8.subarray(at, core.HEAPU8.index
 
 const language = chooseLanguage(navigator.languages ?? [navigator.language], translations);
 const words = new Words(language, translations[language]);
-document.documentElement.lang = words.language.replace('_', '-');
 const status = document.getElementById('Label1');
 const chart = document.getElementById('Label2');
 const bars = FACES.map((face) => document.getElementById(`Label${face + 2}`));

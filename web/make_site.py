@@ -211,6 +211,24 @@ def renamed(text, names, where, needed):
     return text
 
 
+# The page's language, set from the head, before the browser reads the page's body: Firefox
+# tells a screen reader each element's language as the page had it when its body was read,
+# and never a change of the page's own after that. The choice is that of the page's script,
+# words_rules.js's, among the names of the same translations. A classic script of its own, as
+# small as that, as the page's big one is read only after the body (defer).
+LANGUAGE_SCRIPT = """\
+// The page's language, made by make_site.py: words_rules.js, then its choice for the browser's
+// languages among the translations' names.
+(() => {{
+'use strict';
+const translations = {names};
+{words_rules}
+document.documentElement.lang =
+  languageTag(chooseLanguage(navigator.languages ?? [navigator.language], translations));
+}})();
+"""
+
+
 # The page's one script: a classic script, not a module, so that the page works opened from its
 # file too, where a browser loads no module. The core, its WebAssembly as text, the words and the
 # page's own code, in one function's scope, in this order.
@@ -295,6 +313,10 @@ def main():
         words_rules=pages["words_rules.js"].read_text(encoding="utf-8"),
         page=pages["dicetally.js"].read_text(encoding="utf-8"))
     write("dicetally.js", script.encode())
+    language_script = LANGUAGE_SCRIPT.format(
+        names=json.dumps({language: {} for language in languages}),
+        words_rules=pages["words_rules.js"].read_text(encoding="utf-8"))
+    write("language.js", language_script.encode())
 
     manifest = json.loads(pages["manifest.webmanifest"].read_text(encoding="utf-8"))
     for icon in manifest["icons"]:
@@ -302,7 +324,8 @@ def main():
     (out / "manifest.webmanifest").write_text(
         json.dumps(manifest, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
     page = renamed(page, names, "index.html.in",
-                   ["dicetally.css", "dicetally.js", "dicetally.svg", "dicetally-180.png"])
+                   ["dicetally.css", "language.js", "dicetally.js", "dicetally.svg",
+                    "dicetally-180.png"])
     (out / "index.html").write_text(page, encoding="utf-8")
 
     # What the service worker keeps: everything the page loads, the page itself as its folder.

@@ -27,6 +27,23 @@ const PLURAL_FORMS = {
   vi: () => 0,
 };
 
+// The language tag (BCP 47) that marks the page's words in each translation, for a screen
+// reader to choose its voice and a browser its fonts by: the translation's name, a hyphen for
+// its underscore, but with the region where the words are a region's and voices are told
+// apart by it: Brazilian Portuguese, whose spelling and plural rule the words follow, which
+// a European Portuguese voice reads otherwise; and Chinese in Simplified characters as
+// China writes them, zh-CN, not zh-Hans: Orca and speech-dispatcher take what follows the
+// hyphen as a region and name their Chinese voices by one, and Firefox and Chromium give
+// zh-CN the Simplified Chinese fonts as they give zh-Hans.
+const LANGUAGE_TAGS = {
+  pt: 'pt-BR',
+  zh_Hans: 'zh-CN',
+};
+
+function languageTag(name) {
+  return LANGUAGE_TAGS[name] ?? name.replace('_', '-');
+}
+
 // The translation for the first of a browser's languages (BCP 47 tags) that has one, as the
 // window chooses for the desktop's (translation.cpp): by the language's code, and by its script
 // too where the name has one (zh_Hans), so that "zh-SG" has Simplified Chinese and "zh-TW" has

@@ -19,7 +19,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from atspi_window_test import STATUS, descendants, fail, pump  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
-from orca_window_test import SPOKEN_IN, Speech, press_key  # noqa: E402
+from orca_window_test import Speech, press_key, spoken_on_this_desktop  # noqa: E402
 
 CAPTIONS = ["１回", "10回", "100回", "1000回", "RESET"]
 # The browser's name as an application on the accessibility bus.
@@ -29,6 +29,16 @@ APPLICATIONS = {"firefox": "Firefox", "chromium": "Chromium"}
 # where Orca reads a page on loading it).
 DRAINED = "LIVE REGIONS: messages in queue: 0"
 HANDLED = "^^^^^ PROCESS OBJECT EVENT "
+# The language Orca finds for what it is about to say of an object of the page, from the text
+# attributes the browser gives it: the language and its region, or the rest of the tag, apart.
+# Orca 43 writes it in its log but speaks in the voice of its settings whatever it is; a
+# screen reader that changes its voice with the language chooses by it.
+LANGUAGE = re.compile(r"SPEECH GENERATOR: \S+ voice requested with language='([^']*)', "
+                      r"dialect='([^']*)'$")
+# The languages of the words that are the same in every language of the page: the captions'
+# Japanese, and the English of the status line, "Probability" and "RESET".
+CAPTION_LANGUAGES = ["ja", "ja", "ja", "ja", "en"]
+ENGLISH = "en"
 
 
 class PageSpeech(Speech):
@@ -37,13 +47,25 @@ class PageSpeech(Speech):
 
     def __init__(self, path):
         super().__init__(path)
-        self.drained, self.handled, self.starts = [], [], []
+        self.drained, self.handled, self.starts, self.languages = [], [], [], []
 
     def _other(self, line):
         if line.endswith(DRAINED):
             self.drained.append(len(self.heard))
         elif line.startswith(HANDLED):
             self.handled.append(len(self.heard))
+        else:
+            language = LANGUAGE.search(line)
+            if language:
+                tag = "-".join(part for part in language.groups() if part not in ("", "None"))
+                self.languages.append((len(self.heard), tag or None))
+
+    def in_language(self, said):
+        """Each line of `said`, the last lines Orca said, with the language Orca found for it:
+        the last it found before saying it."""
+        start = len(self.heard) - len(said)
+        return [(line, next((tag for at, tag in reversed(self.languages) if at <= start + i),
+                            None)) for i, line in enumerate(said)]
 
     def after(self, action, what, done):
         self._read()
@@ -113,6 +135,8 @@ def check_presses(speech, status, spoken):
                 CAPTIONS[at] in line for line in said) and any(
                     spoken["does"][at] in line for line in said))
             checked.append((len(speech.starts) - 1, f'{step} to "{CAPTIONS[at]}"', None))
+            check_language(speech, said, CAPTIONS[at], CAPTION_LANGUAGES[at],
+                           f'{step} to "{CAPTIONS[at]}"')
             print(f'ok: {step} to "{CAPTIONS[at]}": Orca said {said}')
         rolls = [1, 10, 100, 1000, None][index]
         total = 0 if rolls is None else total + rolls
@@ -135,25 +159,38 @@ def check_presses(speech, status, spoken):
     return total
 
 
+def check_language(speech, said, words, language, what):
+    """The line of `said` that holds `words` Orca found to be in `language`."""
+    found = [tag for line, tag in speech.in_language(said) if words in line]
+    if not found or found[0] != language:
+        fail(f'{what}: Orca found "{words}" to be in {found[0] if found else "no language"}, '
+             f"not {language}: it said {speech.in_language(said)}")
+
+
 def check_browse_mode(speech, status, spoken):
     """Up, line by line in browse mode, from the focused button over the chart's bars to the
-    status line: there Orca must read the line the page shows, not only its role."""
+    status line: there Orca must read the line the page shows, not only its role. Each bar's
+    name in the page's language, "Probability" and the status line in English."""
     bars = tuple(spoken["bar name"].format(face) for face in range(1, 7))
     for _ in range(12):
         said = speech.after(press_key("Up"), "Up in browse mode", lambda said: len(said) >= 1)
         if all(line.startswith(bars) or read_line(line) == "Probability" for line in said):
+            for line in said:
+                check_language(speech, said, line, spoken["lang"] if line.startswith(bars)
+                               else ENGLISH, "Up in browse mode")
             continue
         shown = status_line(status)
         if [read_line(line) for line in said] != [shown]:
             fail(f'Up in browse mode onto the status line "{shown}": Orca said {said}')
-        print(f"ok: Up in browse mode onto the status line: Orca said {said}")
+        check_language(speech, said, said[0], ENGLISH, "Up in browse mode onto the status line")
+        print(f"ok: Up in browse mode onto the status line: Orca said {speech.in_language(said)}")
         return
     fail("Up in browse mode did not reach the status line")
 
 
 def main():
     engine, log = sys.argv[1:3]
-    spoken = SPOKEN_IN[os.environ.get("LANG", "en")[:2]]
+    spoken = spoken_on_this_desktop()
     speech = PageSpeech(log)
     status, _ = find_page(APPLICATIONS[engine])
     # The page opens with the focus on its first button, but Orca does not name it then: the
@@ -161,12 +198,14 @@ def main():
     # where it reads a page as it opens, the page from the focused button on. The presses start
     # once Orca has done with the load: a press while it reads would stop it where it is.
     def loaded(said):
-        lines = [i for i, line in enumerate(said) if line.startswith("Finished loading Form1")]
+        lines = [i for i, line in enumerate(said) if line == spoken["loaded"]]
         return lines and any(at > lines[0] for at in speech.handled)
     said = speech.since_start("the page opened", loaded)
     print(f"ok: the page opened: Orca said {said}")
     check_presses(speech, status, spoken)
     check_browse_mode(speech, status, spoken)
+    print(f"ok: the bars' names in {spoken['lang']}, the captions in Japanese, the status line "
+          "and RESET in English, as Orca found their languages")
 
 
 if __name__ == "__main__":

@@ -70,9 +70,20 @@ PREFS
 esac
 app=$!
 logs+=("$work/browser.log")
+# The browser's window once its title is the page's, as the window manager reads it: its
+# UTF-8 name (_NET_WM_NAME). Its old-style name, which `xdotool search --name` matches, is in
+# the desktop's encoding, and where Xlib knows no such locale (Filipino's fil_PH) the browser
+# gives only its own name there.
 browser_window() {
-  window=$(xdotool search --onlyvisible --name '^Form1' | head -n 1)
-  [ -n "$window" ]
+  local each
+  window=
+  for each in $(xdotool search --onlyvisible --class '.'); do
+    if [[ $(xdotool getwindowname "$each") == Form1* ]]; then
+      window=$each
+      return 0
+    fi
+  done
+  return 1
 }
 wait_for -t 60 "the browser shows the page" browser_window
 xdotool windowfocus --sync "$window"

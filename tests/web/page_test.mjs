@@ -400,13 +400,14 @@ async function mainFromFile() {
 
 // The browser's languages, as its user has set them, and the words the page then speaks: those
 // of the first language the window has words of, a region's tag being its language's, Chinese
-// by its script, and else English.
+// by its script, and else English; and the tag the page marks them with: Brazilian
+// Portuguese's words for Portugal too, and Simplified Chinese as China's, whatever the region.
 const LANGUAGES = [
   { tag: 'ja-JP', words: WORDS.ja, lang: 'ja', name: 'Japanese' },
   { tag: 'en-GB,ja', words: WORDS.en, lang: 'en', name: 'English' },
   { tag: 'fr', words: WORDS.en, lang: 'en', name: 'English' },
-  { tag: 'pt-PT', words: WORDS.pt, lang: 'pt', name: 'Portuguese' },
-  { tag: 'zh-SG', words: WORDS.zh_Hans, lang: 'zh-Hans', name: 'Simplified Chinese' },
+  { tag: 'pt-PT', words: WORDS.pt, lang: 'pt-BR', name: 'Portuguese' },
+  { tag: 'zh-SG', words: WORDS.zh_Hans, lang: 'zh-CN', name: 'Simplified Chinese' },
   { tag: 'zh-TW,fr', words: WORDS.en, lang: 'en', name: 'English' },
   { tag: 'tl', words: WORDS.fil, lang: 'fil', name: 'Filipino' },
   { tag: 'es-419', words: WORDS.es, lang: 'es', name: 'Spanish' },
@@ -472,8 +473,16 @@ async function checkLanguages(open, url) {
       same(`the buttons' tooltips ${what}`, await session.page.evaluate(() =>
         [1, 2, 3, 4, 5].map((n) => document.getElementById(`Button${n}-tip`).textContent)),
       words.does);
-      same(`the language of the page ${what}`,
-        await session.page.evaluate(() => document.documentElement.lang), lang);
+      // The language each element's words are in, as a browser finds it for a screen reader and
+      // its fonts: the page's, but the captions' Japanese and the status line's, "Probability"'s
+      // and "RESET"'s English.
+      const languages = await session.page.evaluate(() => Object.fromEntries(
+        [...document.querySelectorAll('html, #Form1, #Form1 [id], #Label2 > span')].map((element) => [
+          element.id || element.localName, element.closest('[lang]')?.lang])));
+      const english = ['Label1', 'span', 'Button5'];
+      const expected = Object.fromEntries(Object.keys(languages).map((id) => [id,
+        english.includes(id) ? 'en' : /^Button[1-4]$/.test(id) ? 'ja' : lang]));
+      same(`the languages of the page's words ${what}`, languages, expected);
       if (lang !== 'en') {
         // What each button does, on hover and on focus, in the words of a language of its own.
         await checkToolTips(session.page, url, words);
