@@ -88,8 +88,8 @@ for language, messages in sorted(languages.items()):
           f"missing {missing}")
     if missing:
         complain(f"{language} lacks {missing}")
-# A translation that no file gave would pass for nothing: every language the page speaks.
-for expected in ("en", "ja", "pt", "zh_Hans", "fil", "es", "vi"):
+# A translation file that gave no words would pass for nothing: every file's language is read.
+for expected in (Path(path).stem.removeprefix("dicetally_") for path in sys.argv[4:]):
     if expected not in languages:
         complain(f"{expected}: no translation read")
 sys.exit(1 if failed else 0)
