@@ -44,6 +44,12 @@ const tips = new ToolTips(document.getElementById('Form1'), buttons);
 for (const [index, number] of BUTTONS.entries()) {
   tips.describe(buttons[index], words.say(textAt(core._dice_button_description(number))));
 }
+// The words of a language written in Chinese characters are drawn in a face of their own, which
+// a browser fetches only when a text first needs it and leaves blank until then: fetched now,
+// the first tooltip a pupil opens shows its words at once.
+const firstTip = document.getElementById(`${buttons[0].id}-tip`);
+const tipStyle = getComputedStyle(firstTip);
+document.fonts.load(`${tipStyle.fontSize} ${tipStyle.fontFamily}`, firstTip.textContent);
 
 // Writes the core's picture, at `at`, into the page: the status line, which a screen reader
 // then speaks after a press, every bar's width and text, and the counts in words, as each bar's

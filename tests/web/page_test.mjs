@@ -416,11 +416,11 @@ const LANGUAGES = [
 
 // The fonts a page in each language fetches, by the page's language: its words' own face,
 // besides every page's, for a language written in Chinese characters, and no other language's.
-const FACES_OF = { ja: ['dicetally', 'dicetally-ja'], 'zh-Hans': ['dicetally', 'dicetally-zh'] };
+const FACES_OF = { ja: ['dicetally', 'dicetally-ja'], 'zh-CN': ['dicetally', 'dicetally-zh'] };
 // The face of the collection that Chromium draws each text with, by the font it took: the words
 // of a Chinese page in Simplified Chinese forms, of a Japanese one in Japanese forms, and the
 // captions, which are Japanese, in Japanese forms on every page.
-const FORMS_OF = { ja: 'Noto Sans CJK JP', 'zh-Hans': 'Noto Sans CJK SC' };
+const FORMS_OF = { ja: 'Noto Sans CJK JP', 'zh-CN': 'Noto Sans CJK SC' };
 
 // Which of the page's faces it has fetched: the faces of its style, loaded or not.
 const fetchedFaces = (page) => page.evaluate(async () => {
@@ -465,6 +465,11 @@ async function checkLanguages(open, url) {
     const session = await open({ language: tag });
     try {
       await start(session.page, url, SEED);
+      const fonts = (FACES_OF[lang] ?? ['dicetally']).map((face) => `${face} loaded`);
+      // Before any tooltip has shown, its words' face is there already: the first to open is
+      // not left blank while its font comes.
+      same(`the fonts fetched in a browser of ${tag} as the page opens`,
+        await fetchedFaces(session.page), fonts);
       await session.page.click('#Button4');
       const what = `in a browser of ${tag}, after "1000回"`;
       await waitFor(`the status line ${what}`, async () => (await session.page.evaluate(() =>
@@ -488,8 +493,7 @@ async function checkLanguages(open, url) {
         await checkToolTips(session.page, url, words);
       }
       // Every text of the page shown by now, each tooltip among them.
-      same(`the fonts fetched ${what}`, await fetchedFaces(session.page),
-        (FACES_OF[lang] ?? ['dicetally']).map((face) => `${face} loaded`));
+      same(`the fonts fetched ${what}`, await fetchedFaces(session.page), fonts);
       if (engine === 'chromium' && FORMS_OF[lang]) {
         await checkForms(session, lang, what);
       }
