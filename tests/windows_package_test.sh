@@ -124,7 +124,7 @@ echo "ok: THIRD-PARTY.txt names every DLL, and the ZIP holds ${licences[*]}"
 # and reading, as its text, the summary of the Windows page the build assembled for that language.
 # A new language's folder needs its mark here.
 declare -A html_language=(
-  [en]=en [ja]=ja [pt]=pt-BR [zh_Hans]=zh-Hans [fil]=fil [es]=es [vi]=vi
+  [en]=en [ja]=ja [pt]=pt-BR [zh_Hans]=zh-CN [fil]=fil [es]=es [vi]=vi
 )
 manual_languages=()
 for language in "$source_dir"/packaging/manual/*/; do
