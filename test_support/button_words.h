@@ -1,20 +1,31 @@
 #pragma once
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
 #include <QStringList>
 
 // What Button1 to Button5 do, in the tests' own words: each button's tooltip and accessible
-// description, in each language the window speaks. Written here once for every suite that checks
-// them, never read from the program's table.
+// description, in each language the window speaks, from the tests' one table of them
+// (tests/button_words.json), never from the program's translations.
 namespace button_words {
 
-inline QStringList English() {
-  return {"Roll the die once", "Roll the die 10 times", "Roll the die 100 times",
-          "Roll the die 1000 times", "Set every count to zero"};
+inline QStringList In(const char* language) {
+  QFile table(QStringLiteral(DICETALLY_BUTTON_WORDS));
+  if (!table.open(QIODevice::ReadOnly)) {
+    qFatal("cannot read %s", DICETALLY_BUTTON_WORDS);
+  }
+  QStringList words;
+  for (const QJsonValue word :
+       QJsonDocument::fromJson(table.readAll()).object()[QLatin1String(language)].toArray()) {
+    words << word.toString();
+  }
+  return words;
 }
 
-inline QStringList Japanese() {
-  return {"サイコロを1回振る", "サイコロを10回振る", "サイコロを100回振る", "サイコロを1000回振る",
-          "すべての回数を0に戻す"};
-}
+inline QStringList English() { return In("en"); }
+inline QStringList Japanese() { return In("ja"); }
 
 }  // namespace button_words
