@@ -1,8 +1,9 @@
 """Each language's manual names the program's menu entries as the menus of that language do: its
 Linux manual page (packaging/manual/TAG/dicetally.1) the program's name in a desktop's menus, and
 its Windows manual (windows.man) the Start-menu entries that the installer makes in that language,
-the program's and the manual's own. Each page is read as its reader sees it, made by mandoc with
-the window's sections it takes in (".so window.man"), its words joined by single spaces.
+the program's and the manual's own, and the program's entry in Settings, Apps, which is English.
+Each page is read as its reader sees it, made by mandoc with the window's sections it takes in
+(".so window.man"), its words joined by single spaces.
 
 manual_names_test.py SOURCE: SOURCE is the program's source. Every language's folder of the manual
 is checked; with no such folder, there is nothing to check, and it exits 77 (skipped).
@@ -28,6 +29,9 @@ MENUS = {
     "es": ("Conteo del Dado", ["Conteo del Dado", "Conteo del Dado (manual)"]),
     "vi": ("Đếm Xúc Xắc", ["Đếm Xúc Xắc", "Đếm Xúc Xắc (hướng dẫn)"]),
 }
+# The program's entry in Windows' Settings, Apps, by which a Windows page tells how to remove it:
+# the installer writes it in English whatever its language (CPACK_NSIS_DISPLAY_NAME).
+INSTALLED_PROGRAM = "Dice Tally"
 
 
 def words_of(page):
@@ -51,7 +55,8 @@ def main():
             fail(f"{folder} is the manual of a language whose menus this test does not know")
         desktop_name, start_menu = MENUS[folder.name]
         for page, names, where in [("dicetally.1", [desktop_name], "a desktop's menus"),
-                                   ("windows.man", start_menu, "the Start menu")]:
+                                   ("windows.man", start_menu, "the Start menu"),
+                                   ("windows.man", [INSTALLED_PROGRAM], "Settings, Apps")]:
             path = folder / page
             if not path.is_file():
                 fail(f"{folder} has no {page}")
@@ -61,7 +66,8 @@ def main():
                     fail(f"{path.relative_to(manual)} does not name {name!r},"
                          f" as it stands in {where}")
         ok(f"the {folder.name} manual names {desktop_name} as a desktop's menus do, and "
-           + " and ".join(start_menu) + " as the Start menu does")
+           + " and ".join(start_menu) + " as the Start menu does, and "
+           + f"{INSTALLED_PROGRAM} as Settings, Apps does")
 
 
 main()

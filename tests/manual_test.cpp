@@ -169,9 +169,10 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 // A page's source as a reader reads its sentences: its lines joined by spaces, or by nothing
-// where a line ends in \c, as Japanese lines do; its quotation marks, unbreakable spaces and
-// multiplication signs written plain.
-std::string PageText(const ManualPage& page) {
+// where a line ends in \c, as Japanese lines do; its unbreakable spaces and multiplication signs
+// written plain, and its quotation marks too unless `keepQuotes`, where a page's \(lq and \(rq
+// still tell an opening mark from a closing one.
+std::string PageText(const ManualPage& page, bool keepQuotes = false) {
   std::ifstream file(page.path);
   EXPECT_TRUE(file.is_open()) << page.path;
   std::string text;
@@ -180,11 +181,33 @@ std::string PageText(const ManualPage& page) {
     text += line + ' ';
   }
   constexpr std::pair<std::string_view, std::string_view> kPlain[] = {
-      {"\\c ", ""}, {"\\(lq", "\""}, {"\\(rq", "\""}, {"\\~", " "}, {"\\(mu", "×"}};
+      {"\\c ", ""}, {"\\~", " "}, {"\\(mu", "×"}};
   for (const auto& [escape, plain] : kPlain) {
     text = ReplaceAll(text, escape, plain);
   }
+  if (!keepQuotes) {
+    text = ReplaceAll(ReplaceAll(text, "\\(lq", "\""), "\\(rq", "\"");
+  }
   return text;
+}
+
+// Every quotation of the page, with its marks as the page's row writes them.
+std::vector<std::string> Quotations(const ManualPage& page) {
+  const std::string text = PageText(page, true);
+  const bool plainMarks = page.quoteOpen == "\"";
+  const std::string open = plainMarks ? "\\(lq" : page.quoteOpen;
+  const std::string close = plainMarks ? "\\(rq" : page.quoteClose;
+  std::vector<std::string> quotations;
+  for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+    at += open.size();
+    const std::size_t end = text.find(close, at);
+    if (end == std::string::npos) {
+      break;
+    }
+    quotations.push_back(page.quoteOpen + text.substr(at, end - at) + page.quoteClose);
+    at = end + close.size();
+  }
+  return quotations;
 }
 
 // `pattern`'s words around its {name}s, and the names in order.
@@ -210,9 +233,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Every place where `page` says `pattern`, each {name} standing for a whole number. A pattern
 // that begins with a number matches only where a number begins.
-std::vector<Example> Examples(const ManualPage& page, std::string_view pattern) {
+std::vector<Example> Examples(const std::string& text, std::string_view pattern) {
   const Pattern parsed = Parse(pattern);
-  const std::string text = PageText(page);
   std::vector<Example> found;
   for (std::size_t at = text.find(parsed.words[0]); at != std::string::npos;
        at = text.find(parsed.words[0], at + 1)) {
@@ -235,6 +257,10 @@ std::vector<Example> Examples(const ManualPage& page, std::string_view pattern) 
     }
   }
   return found;
+}
+
+std::vector<Example> Examples(const ManualPage& page, std::string_view pattern) {
+  return Examples(PageText(page), pattern);
 }
 
 std::size_t Occurrences(const ManualPage& page, std::string_view words) {
@@ -378,12 +404,15 @@ TEST_P(Manual, BarColoursAreTheDesigns) {
   }
 }
 
+// A status line as a page writes it, in every language: the window writes it in English only.
+constexpr std::string_view kStatusLinePattern = "Dice:{face} Total:{total}: Times:{count}";
+
 // Every status line of the page, after a roll and after a reset, is the window's for its
 // numbers, and numbers the window can show: after a reset no face, no rolls and no count; after a
 // roll a face of the die, which came up at least once (that roll) and at most as often as the die
 // was rolled. The page gives at least one of each.
 TEST_P(Manual, StatusLinesAreTheWindows) {
-  const char* const pattern = "Dice:{face} Total:{total}: Times:{count}";
+  const std::string_view pattern = kStatusLinePattern;
   const auto examples = Examples(GetParam(), pattern);
   EXPECT_EQ(examples.size(), Occurrences(GetParam(), "Dice:"))
       << "a status line of the page is not the window's";
@@ -404,6 +433,34 @@ TEST_P(Manual, StatusLinesAreTheWindows) {
   }
   EXPECT_TRUE(afterReset) << "the page gives no status line after a reset";
   EXPECT_TRUE(afterRoll) << "the page gives no status line after a roll";
+}
+
+// Every quotation of the page that holds a number is one that the tests above read and check: a
+// bar's name in a way the row quotes one, a bar's percentage, a status line, or what １回 does in
+// the page's window language. Otherwise a bar's name misspelt where the page quotes it rightly
+// elsewhere would go unchecked, as would one quoted in words the row does not know.
+TEST_P(Manual, QuotedNumbersAreChecked) {
+  const ManualPage& page = GetParam();
+  const OffscreenApplication offscreen;
+  const Translation translation{QLocale(QString::fromStdString(page.language))};
+  const std::string button =
+      page.quoteOpen + WindowTexts().ButtonDescription(1).toStdString() + page.quoteClose;
+  std::vector<std::string> shapes = {
+      page.quoteOpen + "{percent}%" + page.quoteClose,
+      page.quoteOpen + std::string(kStatusLinePattern) + page.quoteClose};
+  for (const QuotedBarName& quoted : page.barNames) {
+    shapes.push_back(quoted.pattern);
+  }
+  for (const std::string& quotation : Quotations(page)) {
+    if (quotation.find_first_of("0123456789") == std::string::npos || quotation == button) {
+      continue;
+    }
+    EXPECT_TRUE(
+        std::any_of(shapes.begin(), shapes.end(),
+                    [&](const std::string& shape) { return !Examples(quotation, shape).empty(); }))
+        << quotation << " quotes a number as no check reads it: neither a bar's name as the row "
+        << "quotes one, nor a bar's percentage, a status line or the button's description";
+  }
 }
 
 TEST_P(Manual, WindowSizeIsTheLayouts) {

@@ -35,7 +35,7 @@ mapfile -t fonts < <(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p
   sed 's/ | /\n/g')
 [ ${#fonts[@]} -gt 0 ] || fail "no Japanese fonts in $cpack_config"
 # What making and checking the package needs on top: dpkg-shlibdeps, the validators, lintian,
-# hardening-check, xmllint, man with the Japanese locale's definition to read the Japanese manual
+# hardening-check, xmllint, man with the locales' definitions to read each language's manual
 # page, AppStream's reader, which reads the metainfo in each language as software centres do, and
 # an X server and xdotool to launch the package from its menu entry.
 package_needs=(dpkg-dev desktop-file-utils appstream lintian devscripts libxml2-utils man-db locales
