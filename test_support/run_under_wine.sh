@@ -91,4 +91,10 @@ while kill -0 "$program" 2>/dev/null; do
 done
 cat "$output/stdout"
 cat "$output/stderr" >&2
+# A program that wine could not start writes nothing: say so, and what wine's server was doing,
+# rather than leave a failed test with no word of why.
+if [ "$status" -ne 0 ] && [ ! -s "$output/stdout" ] && [ ! -s "$output/stderr" ]; then
+  echo "run_under_wine.sh: wine64 ended with status $status before $1 wrote anything" \
+    "(wine servers running: $(pgrep -c -x wineserver64 || true))" >&2
+fi
 exit "$status"
