@@ -16,6 +16,17 @@ prefix=$1 dll_path=$2
 shift 2
 
 wine=/usr/lib/wine/wine64
+# Without its preloader, which Debian packs apart (wine64-preloader), wine64 lies at 0x7d000000
+# and the kernel starts its heap anywhere in the 1 GB above it, where Windows has fixed
+# addresses: now and then (a process in a few thousand; script/windows starts hundreds)
+# the heap covers the page of Windows' shared user data, and the program ends before it starts,
+# with status 1 and no word but an error of wine's, or with its heap overwritten crashes later.
+# The preloader reserves those addresses before anything else is placed.
+if [ ! -x "${wine}-preloader" ]; then
+  echo "run_under_wine.sh: ${wine}-preloader is missing (install wine64-preloader): without it" \
+    "a program fails at random under wine" >&2
+  exit 1
+fi
 export WINEARCH=win64 WINEDEBUG=-all
 # No .NET and no HTML engine, which wine would offer to download, and no menu entries made on the
 # Linux desktop for the Windows programs' shortcuts.
