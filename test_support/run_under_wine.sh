@@ -16,7 +16,20 @@ prefix=$1 dll_path=$2
 shift 2
 
 wine=/usr/lib/wine/wine64
-export WINEARCH=win64 WINEDEBUG=-all
+# Without its preloader, which Debian packs apart (wine64-preloader), wine64 lies at 0x7d000000
+# and the kernel starts its heap anywhere in the 1 GB above it, where Windows has fixed
+# addresses: now and then (a process in a few thousand; script/windows starts hundreds)
+# the heap covers the page of Windows' shared user data, and the program ends before it starts,
+# with status 1 and no word but an error of wine's, or with its heap overwritten crashes later.
+# The preloader reserves those addresses before anything else is placed.
+if [ ! -x "${wine}-preloader" ]; then
+  echo "run_under_wine.sh: ${wine}-preloader is missing (install wine64-preloader): without it" \
+    "a program fails at random under wine" >&2
+  exit 1
+fi
+# Of wine's own messages, only its errors and the DLLs that each process loads, which tell how far
+# a program got: they are kept from the program's output, and told only when it fails.
+export WINEARCH=win64 WINEDEBUG=-all,err+all,+loaddll
 # No .NET and no HTML engine, which wine would offer to download, and no menu entries made on the
 # Linux desktop for the Windows programs' shortcuts.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -89,12 +102,14 @@ wait "$program" || status=$?
 while kill -0 "$program" 2>/dev/null; do
   wait "$program" || status=$?
 done
+# wine's lines begin with the message's class and channel, after the thread's number once the
+# thread has one: "0024:err:module:import_dll ...", "err:virtual:virtual_alloc_first_teb ...".
+wine_message='^([0-9a-f]{4}:)?(err|trace):[a-z0-9_]+:'
 cat "$output/stdout"
-cat "$output/stderr" >&2
-# A program that wine could not start writes nothing: say so, and what wine's server was doing,
-# rather than leave a failed test with no word of why.
-if [ "$status" -ne 0 ] && [ ! -s "$output/stdout" ] && [ ! -s "$output/stderr" ]; then
-  echo "run_under_wine.sh: wine64 ended with status $status before $1 wrote anything" \
-    "(wine servers running: $(pgrep -c -x wineserver64 || true))" >&2
+grep -a -v -E "$wine_message" "$output/stderr" >&2 || true
+if [ "$status" -ne 0 ]; then
+  echo "run_under_wine.sh: $1 ended with status $status (wine servers running:" \
+    "$(pgrep -c -x wineserver64 || true)); wine's last messages:" >&2
+  grep -a -E "$wine_message" "$output/stderr" | tail -n 40 >&2 || true
 fi
 exit "$status"

@@ -55,9 +55,10 @@ done < <(grep -v '^#' "$source_dir/cmake/toolchains/linux-architectures")
 [ ${#cross_architectures[@]} -gt 0 ] || fail "no architectures in the list of other Linux architectures"
 # What the Windows build, its tests and its packages need: the MinGW-w64 cross compiler and its
 # objdump, Ninja, Qt's host tools and dpkg-source to build Qt for Windows, GoogleTest's source,
-# wine to run the tests, NSIS's makensis for the installer, wrestool and unzip to check them.
+# wine with its preloader to run the tests, NSIS's makensis for the installer, wrestool and
+# unzip to check them.
 windows_needs=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build qt6-base-dev-tools
-  dpkg-dev googletest wine64 nsis icoutils unzip)
+  dpkg-dev googletest wine64 wine64-preloader nsis icoutils unzip)
 # What building the web page needs: emscripten on Node, fontTools with Brotli and the font it
 # cuts down (which the window's package depends on too); and what its tests need on top: the
 # three browsers (npm, Debian's own here, where Node does not bring it), and the npm packages of
