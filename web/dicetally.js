@@ -4,8 +4,9 @@
 // window's rules (Words). A press is one call into the core.
 // make_site.py puts it last in the page's one script, after what it uses: createCore, the
 // core's WebAssembly (CORE_WASM), the window's translations, ToolTips (tool_tips.js) and Words
-// (words_rules.js). The page's language, html's lang, is set before the page's body is read, by
-// the same choice as `language` here (language.js, make_site.py).
+// (words_rules.js). The page's language is chosen once, before the page's body is read, by the
+// head's script (language.js, make_site.py), which sets html's lang from it and hands this code
+// the translation's name as PAGE_LANGUAGE.
 
 // The buttons, Button1 to Button5 in their tab order: what each does, and the words that say so,
 // are the core's, as the window's are.
@@ -34,8 +35,7 @@ function readPicture(at) {
 // A text of the core's, at `at` and ended by a zero byte.
 const textAt = (at) => decoder.decode(core.HEAPU8.subarray(at, core.HEAPU8.indexOf(0, at)));
 
-const language = chooseLanguage(navigator.languages ?? [navigator.language], translations);
-const words = new Words(language, translations[language]);
+const words = new Words(PAGE_LANGUAGE, translations[PAGE_LANGUAGE]);
 const status = document.getElementById('Label1');
 const chart = document.getElementById('Label2');
 const bars = FACES.map((face) => document.getElementById(`Label${face + 2}`));

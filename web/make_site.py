@@ -213,20 +213,37 @@ def renamed(text, names, where, needed):
 
 # The page's language, set from the head, before the browser reads the page's body: Firefox
 # tells a screen reader each element's language as the page had it when its body was read,
-# and never a change of the page's own after that. The choice is that of the page's script,
-# words_rules.js's, among the names of the same translations. A classic script of its own, as
-# small as that, as the page's big one is read only after the body (defer).
+# and never a change of the page's own after that. A classic script of its own, as small as
+# that, as the page's big one is read only after the body (defer): language_choice.js, and its
+# choice for the browser's languages among the names of the translations that have a plural rule
+# (language_names()). The choice is made here alone, and the page's script takes it from
+# PAGE_LANGUAGE: a const at the top of a classic script is in the scope that the page's later
+# classic scripts share, so the deferred one sees it, and, unlike a property of window, nothing
+# can set it again.
 LANGUAGE_SCRIPT = """\
-// The page's language, made by make_site.py: words_rules.js, then its choice for the browser's
-// languages among the translations' names.
-(() => {{
+// The page's language, made by make_site.py: language_choice.js, then its choice for the
+// browser's languages among the translations' names, as html's lang and, for the page's script,
+// as PAGE_LANGUAGE.
+const PAGE_LANGUAGE = (() => {{
 'use strict';
-const translations = {names};
-{words_rules}
-document.documentElement.lang =
-  languageTag(chooseLanguage(navigator.languages ?? [navigator.language], translations));
+const names = {names};
+{language_choice}
+const language = chooseLanguage(navigator.languages ?? [navigator.language], names);
+document.documentElement.lang = languageTag(language);
+return language;
 }})();
 """
+
+
+def language_names(languages, words_rules):
+    """The names of the translations of `languages` that the page can speak: those that the
+    page's words have a plural rule for, the keys of PLURAL_FORMS in words_rules.js
+    (`words_rules`: its text), one a line; a translation without one is never chosen."""
+    table = re.search(r"^const PLURAL_FORMS = \{\n(.*?)^\};", words_rules, re.M | re.S)
+    rules = re.findall(r"^  (\w+):", table.group(1), re.M) if table else []
+    if "en" not in rules:
+        sys.exit("make_site: words_rules.js has no PLURAL_FORMS with a rule for English")
+    return [language for language in languages if language in rules]
 
 
 # The page's one script: a classic script, not a module, so that the page works opened from its
@@ -235,7 +252,8 @@ document.documentElement.lang =
 PAGE_SCRIPT = """\
 // The page's script, made by make_site.py: the core (the engine and the display compiled to
 // WebAssembly, by emscripten), the core's WebAssembly in base64, the window's words, then
-// tool_tips.js, words_rules.js and dicetally.js.
+// tool_tips.js, words_rules.js and dicetally.js, which speaks the language that language.js
+// chose (PAGE_LANGUAGE).
 (async () => {{
 'use strict';
 {core}
@@ -314,8 +332,9 @@ def main():
         page=pages["dicetally.js"].read_text(encoding="utf-8"))
     write("dicetally.js", script.encode())
     language_script = LANGUAGE_SCRIPT.format(
-        names=json.dumps({language: {} for language in languages}),
-        words_rules=pages["words_rules.js"].read_text(encoding="utf-8"))
+        names=json.dumps(language_names(languages,
+                                        pages["words_rules.js"].read_text(encoding="utf-8"))),
+        language_choice=pages["language_choice.js"].read_text(encoding="utf-8"))
     write("language.js", language_script.encode())
 
     manifest = json.loads(pages["manifest.webmanifest"].read_text(encoding="utf-8"))

@@ -16,7 +16,8 @@ function pluralNumber(count) {
 // writes into the window's translations, so the page says what the window says: English and
 // Spanish have "1 roll" and otherwise "rolls"; Brazilian Portuguese and Filipino take the first
 // form for 0 and 1; Japanese, Chinese and Vietnamese have one form. A new translation needs
-// its rule here, or its words are never chosen.
+// its rule here, or its words are never chosen: the page chooses among the translations that
+// have one (make_site.py reads their names from this table for language.js).
 const PLURAL_FORMS = {
   en: (n) => (n === 1 ? 0 : 1),
   es: (n) => (n === 1 ? 0 : 1),
@@ -26,45 +27,6 @@ const PLURAL_FORMS = {
   zh_Hans: () => 0,
   vi: () => 0,
 };
-
-// The language tag (BCP 47) that marks the page's words in each translation, for a screen
-// reader to choose its voice and a browser its fonts by: the translation's name, a hyphen for
-// its underscore, but with the region where the words are a region's and voices are told
-// apart by it: Brazilian Portuguese, whose spelling and plural rule the words follow, which
-// a European Portuguese voice reads otherwise; and Chinese in Simplified characters as
-// China writes them, zh-CN, not zh-Hans: Orca and speech-dispatcher take what follows the
-// hyphen as a region and name their Chinese voices by one, and Firefox and Chromium give
-// zh-CN the Simplified Chinese fonts as they give zh-Hans.
-const LANGUAGE_TAGS = {
-  pt: 'pt-BR',
-  zh_Hans: 'zh-CN',
-};
-
-function languageTag(name) {
-  return LANGUAGE_TAGS[name] ?? name.replace('_', '-');
-}
-
-// The translation for the first of a browser's languages (BCP 47 tags) that has one, as the
-// window chooses for the desktop's (translation.cpp): by the language's code, and by its script
-// too where the name has one (zh_Hans), so that "zh-SG" has Simplified Chinese and "zh-TW" has
-// none; a region never matters ("pt-PT" has Portuguese), and "tl" is Filipino. Else English, the
-// language the words are written in.
-function chooseLanguage(preferred, translations) {
-  for (const tag of preferred) {
-    let locale;
-    try {
-      locale = new Intl.Locale(tag).maximize();
-    } catch {
-      continue;
-    }
-    for (const name of [`${locale.language}_${locale.script}`, locale.language]) {
-      if (name in translations && name in PLURAL_FORMS) {
-        return name;
-      }
-    }
-  }
-  return 'en';
-}
 
 // A language's messages with their numbers filled in: %1, %2, ... in order.
 class Words {

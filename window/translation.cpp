@@ -12,8 +12,8 @@ Translation::Translation(const QLocale& language) {
   // Built into the program as ":/i18n/dicetally_ja.qm" and so on, named by the language's code,
   // and by its script's too for a language written in more than one: Chinese in Simplified
   // characters is "zh_Hans", which Traditional ("zh_Hant") does not share. The web page
-  // chooses among the same names (words_rules.js, chooseLanguage). The desktop's languages are
-  // tried in its order of preference, and a region never matters: "pt-PT" has Portuguese.
+  // chooses among the same names (language_choice.js, chooseLanguage). The desktop's languages
+  // are tried in its order of preference, and a region never matters: "pt-PT" has Portuguese.
   const auto file = [](const QString& name) {
     return QStringLiteral(":/i18n/dicetally_%1.qm").arg(name);
   };
