@@ -28,7 +28,11 @@ if [ ! -x "${wine}-preloader" ]; then
   exit 1
 fi
 # Of wine's own messages, only its errors and the DLLs that each process loads, which tell how far
-# a program got: they are kept from the program's output, and told only when it fails.
+# a program got: they are kept from the program's output, and the last of them told when it
+# fails. They share the program's standard error with the processes of wine's own that it starts
+# (wineboot, services and the rest, when no program ran before it), whose lines are among them.
+# Lines that wine writes without its class and channel ("wine: Unhandled page fault ...") stay
+# in the program's output.
 export WINEARCH=win64 WINEDEBUG=-all,err+all,+loaddll
 # No .NET and no HTML engine, which wine would offer to download, and no menu entries made on the
 # Linux desktop for the Windows programs' shortcuts.
