@@ -35,8 +35,12 @@ fi
 # in the program's output.
 export WINEARCH=win64 WINEDEBUG=-all,err+all,+loaddll
 # No .NET and no HTML engine, which wine would offer to download, and no menu entries made on the
-# Linux desktop for the Windows programs' shortcuts.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Linux desktop for the Windows programs' shortcuts. No debugger for a program that crashes
+# either: wine's, which a prefix starts for it by default (AeDebug), ends the program with
+# status 0 once it has told its stack, so that a crash would pass for success; without it the
+# program ends as Windows ends it, by its exception's code (0xc0000005 for an access violation,
+# which the shell sees as 5).
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
 
 # A Unix path as wine's drive Z:, which is the root of the Unix file system, names it.
 windows_path() {
