@@ -28,11 +28,19 @@ if [ ! -x "${wine}-preloader" ]; then
   exit 1
 fi
 # Of wine's own messages, only its errors and the DLLs that each process loads, which tell how far
-# a program got: they are kept from the program's output, and told only when it fails.
+# a program got: they are kept from the program's output, and the last of them told when it
+# fails. They share the program's standard error with the processes of wine's own that it starts
+# (wineboot, services and the rest, when no program ran before it), whose lines are among them.
+# Lines that wine writes without its class and channel ("wine: Unhandled page fault ...") stay
+# in the program's output.
 export WINEARCH=win64 WINEDEBUG=-all,err+all,+loaddll
 # No .NET and no HTML engine, which wine would offer to download, and no menu entries made on the
-# Linux desktop for the Windows programs' shortcuts.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Linux desktop for the Windows programs' shortcuts. No debugger for a program that crashes
+# either: wine's, which a prefix starts for it by default (AeDebug), ends the program with
+# status 0 once it has told its stack, so that a crash would pass for success; without it the
+# program ends as Windows ends it, by its exception's code (0xc0000005 for an access violation,
+# which the shell sees as 5).
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
 
 # A Unix path as wine's drive Z:, which is the root of the Unix file system, names it.
 windows_path() {

@@ -238,9 +238,11 @@ return language;
 def language_names(languages, words_rules):
     """The names of the translations of `languages` that the page can speak: those that the
     page's words have a plural rule for, the keys of PLURAL_FORMS in words_rules.js
-    (`words_rules`: its text), one a line; a translation without one is never chosen."""
-    table = re.search(r"^const PLURAL_FORMS = \{\n(.*?)^\};", words_rules, re.M | re.S)
-    rules = re.findall(r"^  (\w+):", table.group(1), re.M) if table else []
+    (`words_rules`: its text), each at the start of a line, quoted or not, however indented; a
+    translation without one is never chosen."""
+    table = re.search(r"^const PLURAL_FORMS = \{\s*$(.*?)^\};", words_rules, re.M | re.S)
+    rules = [key for _, key in re.findall(r"""^\s*(['"]?)(\w+)\1\s*:""", table.group(1), re.M)
+             ] if table else []
     if "en" not in rules:
         sys.exit("make_site: words_rules.js has no PLURAL_FORMS with a rule for English")
     return [language for language in languages if language in rules]
