@@ -322,7 +322,8 @@ fi
 unchanged installed "the silent uninstaller, with the program open,"
 echo "ok: with the program open, the silent uninstaller fails and changes nothing"
 wait "$packing" || { cat "$work/cpack.log" >&2; fail "cpack made no package of version $newer_version"; }
-if "${wine[@]}" "$newer" /S 2>"$work/refused-setup.log"; then
+# The setup is meant to fail here: not a word of wine's about it.
+if "${wine[@]}" "$newer" /S 2>/dev/null; then
   fail "the setup of $newer_version, silent, reports success with the program open"
 fi
 unchanged installed "the silent setup of $newer_version, with the program open,"
