@@ -188,15 +188,23 @@ start_accessibility() {
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 }
 
+# Locale $1 (such as ja_JP.UTF-8) compiled into $work/locale, a program's LOCPATH, once: from the
+# definitions of Debian's locales package, so the machine need not have generated it. localedef
+# ends with status 1 at a mere warning: what counts is the locale it leaves.
+compile_locale() {
+  [ -d "$work/locale/$1" ] && return
+  mkdir -p "$work/locale"
+  localedef -i "${1%%.*}" -f UTF-8 "$work/locale/$1" 2>/dev/null || [ -d "$work/locale/$1" ] ||
+    fail "could not compile the $1 locale"
+}
+
 # The desktop's language, LANG (en_US.UTF-8 unless set), and nothing else of the caller's
-# locale. Its data is compiled into the work folder, from the definitions of Debian's locales
-# package: the machine need not have generated it.
+# locale, compiled for the test.
 use_desktop_language() {
   local variable
   for variable in LANGUAGE $(compgen -e | grep '^LC_' || true); do unset "$variable"; done
   export LANG=${LANG:-en_US.UTF-8} LOCPATH=$work/locale
-  mkdir -p "$LOCPATH"
-  localedef -i "${LANG%%.*}" -f UTF-8 "$LOCPATH/$LANG"
+  compile_locale "$LANG"
 }
 
 # Orca, the screen reader, on the session's accessibility bus, once it has started; its debug

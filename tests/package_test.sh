@@ -179,18 +179,14 @@ fi
 # page is the one its language's desktops all get, and a desktop whose window speaks English gets
 # the English one. (LOCPATH: the locales compiled for the test, which the machine need not have.)
 other_desktops=(zh_SG:zh_Hans tl_PH:fil pt_PT:pt es_MX:es zh_TW:en fr_FR:en en_GB:en)
-mkdir "$work/locale"
 man_page() {  # the path of the page man shows on a desktop in locale $1
   local locale=$1
-  if ! [ -d "$work/locale/$locale.UTF-8" ]; then
-    localedef -i "$locale" -f UTF-8 "$work/locale/$locale.UTF-8" 2>/dev/null ||
-      [ -d "$work/locale/$locale.UTF-8" ] || fail "could not compile the $locale.UTF-8 locale"
-  fi
+  compile_locale "$locale.UTF-8"
   LOCPATH=$work/locale LANG=$locale.UTF-8 LANGUAGE='' LC_ALL='' MANPATH=$share/man man -w dicetally 2>&1 ||
     fail "man -w dicetally on a $locale desktop"
 }
-shows_page() {  # that man shows language $2's page on a $1 desktop
-  local locale=$1 language=$2 path
+shows_page() {  # that man shows language $2's page on a $1 desktop, whose path is then $path
+  local locale=$1 language=$2
   path=$(man_page "$locale")
   [ -f "$path" ] || fail "man dicetally on a $locale desktop: $path"
   zcat "$path" | cmp -s - "$build/packaging/manual/$language/dicetally.1" ||
@@ -205,7 +201,6 @@ for folder in "$source_dir"/packaging/manual/*/; do
   locale=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["window_language"])' \
     "$source_dir/tests/manual_cases/$language.json") || fail "the $language page's row has no window_language"
   shows_page "$locale" "$language"
-  path=$(man_page "$locale")
   # What mandb indexes for whatis and apropos: lexgrog finds a page's summary under a heading it
   # knows as NAME in the page's language, or NAME itself, and fails on any other.
   summary=$(lexgrog "$path" | sed 's/^[^:]*: //') || true

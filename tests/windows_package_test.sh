@@ -362,14 +362,12 @@ ended() {
 
 # Windows' own language $1, a locale, as wine takes it from LANG: compiled for the test, as the
 # machine need not have it. Wine rewrites the prefix's language settings at the change.
-mkdir "$work/locale"
 in_language() {
   if [ "$1" = C.UTF-8 ]; then
     export LANG=C.UTF-8
     unset LOCPATH
   else
-    localedef -i "${1%.UTF-8}" -f UTF-8 "$work/locale/$1" 2>/dev/null || [ -d "$work/locale/$1" ] ||
-      fail "could not compile the $1 locale"
+    compile_locale "$1"
     export LANG=$1 LOCPATH=$work/locale
   fi
   "${wine[@]}" cmd /c exit
